@@ -1,0 +1,74 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const Transform* t = &_transform; t != nullptr; t = t->Parent())
+    if (!t->gameObject()._activeSelf) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  const bool wasActive = ActiveInHierarchy();
+  _activeSelf = active;
+  if (_dormant) return;
+  const bool isActive = ActiveInHierarchy();
+  if (wasActive == isActive) return;
+  if (isActive) {
+    Runtime::Current().OnHierarchyActivated(*this);
+  } else {
+    Runtime::Current().OnHierarchyDeactivated(*this);
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added._gameObject = this;
+  _components.push_back(std::move(component));
+  if (!_dormant) Runtime::Current().OnComponentAttached(added);
+}
+
+void GameObject::OnParentChanging(Transform* newParent) {
+  _wasActiveInHierarchy = ActiveInHierarchy();
+  if (_dormant) return;
+  // A root leaves its scene's root list; a child that becomes a root joins the active one.
+  if (_transform.Parent() == nullptr && _scene != nullptr && newParent != nullptr) {
+    auto& roots = _scene->_roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+  }
+}
+
+void GameObject::OnParentChanged() {
+  if (_dormant) return;
+  Transform* parent = _transform.Parent();
+  if (parent != nullptr) {
+    SetSceneRecursive(parent->gameObject()._scene);
+  } else {
+    Scene* scene = _scene != nullptr ? _scene : &Runtime::Current().ActiveScene();
+    SetSceneRecursive(scene);
+    scene->_roots.push_back(this);
+  }
+  const bool isActive = ActiveInHierarchy();
+  if (_wasActiveInHierarchy != isActive) {
+    if (isActive) {
+      Runtime::Current().OnHierarchyActivated(*this);
+    } else {
+      Runtime::Current().OnHierarchyDeactivated(*this);
+    }
+  }
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  _scene = scene;
+  for (Transform* child : _transform.Children()) child->gameObject().SetSceneRecursive(scene);
+}
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#pragma once
+// A scene object: a name, a layer, an active flag, a transform and components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+class TemplateLibrary;
+class Runtime;
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
+  Transform& transform() { return _transform; }
+  const Transform& transform() const { return _transform; }
+
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  Scene* GetScene() const { return _scene; }
+  // Template the object was instantiated from ("" for objects built by hand).
+  const std::string& TemplateName() const { return _templateName; }
+  bool IsDormant() const { return _dormant; }
+  bool IsDestroyPending() const { return _destroyPending; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T> T* GetComponent() const {
+    for (const auto& c : _components)
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) return typed;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : _components)
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+    return found;
+  }
+  // Depth first, this object first; inactive objects only when asked.
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : _transform.Children())
+      if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren<T>(found, includeInactive);
+    return found;
+  }
+  // This object first, then its ancestors.
+  template <class T> T* GetComponentInParent() const {
+    for (const Transform* t = &_transform; t != nullptr; t = t->Parent())
+      if (T* found = t->gameObject().GetComponent<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+ private:
+  friend class Runtime;
+  friend class Transform;
+  friend class Component;
+  friend class TemplateLibrary;
+
+  template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (T* c : GetComponents<T>()) found.push_back(c);
+    for (Transform* child : _transform.Children())
+      child->gameObject().CollectInChildren<T>(found, includeInactive);
+  }
+
+  void Attach(std::unique_ptr<Component> component);
+  void OnParentChanging(Transform* newParent);
+  void OnParentChanged();
+  void SetSceneRecursive(Scene* scene);
+
+  std::string _name;
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _dormant = false;
+  bool _destroyPending = false;
+  bool _wasActiveInHierarchy = false;  // during a re-parent
+  Scene* _scene = nullptr;
+  std::string _templateName;
+  Transform _transform;
+  std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace Engine
+
+namespace Engine {
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+  return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+}  // namespace Engine

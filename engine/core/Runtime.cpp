@@ -1,0 +1,458 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SettingsStore.h"
+
+namespace Engine {
+namespace {
+Runtime* g_current = nullptr;
+constexpr int MaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config)
+    : _config(std::move(config)), _previous(g_current), _random(_config.seed) {
+  if (_config.persistentDataPath.empty()) _config.persistentDataPath = Application::DefaultPersistentDataPath();
+  if (_config.applicationDataPath.empty()) _config.applicationDataPath = _config.persistentDataPath;
+  g_current = this;
+  _survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  // Objects made before any scene is opened (tests, tools) live in an untitled scene.
+  _loadedScenes.push_back(std::make_unique<Scene>("Untitled", -2));
+  _settings = std::make_unique<SettingsStore>(_config.persistentDataPath);
+}
+
+Runtime::~Runtime() {
+  _routines.Clear();
+  _templates.Clear();
+  _registry.clear();
+  // Children go before their parents so no transform outlives its parent's list.
+  for (auto it = _objects.rbegin(); it != _objects.rend(); ++it) it->reset();
+  _objects.clear();
+  for (auto it = _dormantObjects.rbegin(); it != _dormantObjects.rend(); ++it) it->reset();
+  _dormantObjects.clear();
+  g_current = _previous;
+}
+
+Runtime& Runtime::Current() {
+  if (g_current == nullptr) throw NullReferenceException("No engine runtime is running");
+  return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+bool Runtime::SafeCall(const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& error) {
+    Debug::LogUnhandled(hook, error);
+  } catch (...) {
+    Debug::LogError(std::string("Unhandled non-standard error in ") + hook);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// One frame. The order is fixed so that what the game's components see is the
+// same every frame, headless or windowed:
+//   1. time advances and the pointer is read, so every later step sees this
+//      frame's press and release;
+//   2. physics runs its fixed steps and reports trigger contacts, and pointer
+//      clicks on interface elements are delivered: both happen before the
+//      per-frame ticks, which may react to them;
+//   3. components that have not started yet start (only enabled ones), so a
+//      component's first tick always follows its first-start;
+//   4. the per-frame tick;
+//   5. routines resume, after the ticks, in the frame in which their wait ends;
+//   6. animation, navigation and tweens move things after the game decided;
+//   7. the window draws what the frame produced;
+//   8. destruction and a requested scene load take effect last, so that a
+//      destroyed object still answers for the rest of its frame. The settings
+//      store writes itself if it changed, and a requested quit happens.
+// ---------------------------------------------------------------------------
+void Runtime::Frame(float unscaledDeltaTime) {
+  if (_hasQuit) return;
+  BeginFrame(unscaledDeltaTime);
+  for (auto& hook : _hooks.input) SafeCall("input", hook);
+  RunFixedSteps();
+  for (auto& hook : _hooks.interface) SafeCall("interface events", hook);
+  StartPendingComponents();
+  TickComponents();
+  _routines.Tick();
+  for (auto& hook : _hooks.lateUpdate) SafeCall("late update", hook);
+  for (auto& hook : _hooks.render) SafeCall("render", hook);
+  EndFrame();
+}
+
+void Runtime::RunFrames(int count, float unscaledDeltaTime) {
+  for (int i = 0; i < count && !_hasQuit; ++i) Frame(unscaledDeltaTime);
+}
+
+void Runtime::RunSeconds(double seconds, float unscaledDeltaTime) {
+  const double end = _time.unscaledTime + seconds - 1e-9;
+  while (!_hasQuit && _time.unscaledTime < end) Frame(unscaledDeltaTime);
+}
+
+void Runtime::BeginFrame(float unscaledDeltaTime) {
+  ++_time.frameCount;
+  _time.unscaledDeltaTime = unscaledDeltaTime;
+  _time.deltaTime = unscaledDeltaTime * _time.timeScale;
+  _time.unscaledTime += unscaledDeltaTime;
+  _time.time += _time.deltaTime;
+}
+
+void Runtime::RunFixedSteps() {
+  _fixedAccumulator += _time.deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator + 1e-6f >= _time.fixedDeltaTime && steps < MaxFixedStepsPerFrame) {
+    _fixedAccumulator -= _time.fixedDeltaTime;
+    ++steps;
+    for (auto& hook : _hooks.fixedStep) SafeCall("fixed step", [&] { hook(_time.fixedDeltaTime); });
+  }
+  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = 0;  // a long stall does not snowball
+}
+
+void Runtime::StartPendingComponents() {
+  // Components that a Start adds are started in this same pass.
+  for (size_t i = 0; i < _registry.size(); ++i) {
+    Component* c = _registry[i];
+    if (c == nullptr || c->_started || !c->_awakened || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    c->_started = true;
+    SafeCall("Start", [c] { c->Start(); });
+  }
+}
+
+void Runtime::TickComponents() {
+  const size_t count = _registry.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _registry[i];
+    if (c == nullptr || !c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    SafeCall("Update", [c] { c->Update(); });
+  }
+}
+
+void Runtime::EndFrame() {
+  ProcessTimedDestroys();
+  ProcessDestroyQueue();
+  if (_scenes.HasPending()) LoadPendingScene();
+  CompactRegistry();
+  _settings->FlushIfChanged();
+  if (_quitRequested) Shutdown();
+}
+
+// ---------------------------------------------------------------------------
+// Objects
+// ---------------------------------------------------------------------------
+GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(name);
+  GameObject* raw = object.get();
+  if (parent != nullptr && parent->gameObject()._dormant) {
+    raw->_dormant = true;
+    _dormantObjects.push_back(std::move(object));
+    raw->transform().SetParent(parent, false);
+    return raw;
+  }
+  _objects.push_back(std::move(object));
+  if (parent != nullptr) {
+    raw->_scene = parent->gameObject().GetScene();
+    raw->transform().SetParent(parent, false);
+  } else {
+    SetRootScene(*raw, _buildScene != nullptr ? _buildScene : &ActiveScene());
+  }
+  return raw;
+}
+
+void Runtime::SetRootScene(GameObject& object, Scene* scene) {
+  object.SetSceneRecursive(scene);
+  if (scene != nullptr) scene->_roots.push_back(&object);
+}
+
+void Runtime::RemoveRoot(GameObject& object) {
+  if (object.transform().Parent() != nullptr || object._scene == nullptr) return;
+  auto& roots = object._scene->_roots;
+  roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+}
+
+GameObject* Runtime::CreateDormantRoot(const std::string& name) {
+  auto object = std::make_unique<GameObject>(name);
+  object->_dormant = true;
+  GameObject* raw = object.get();
+  _dormantObjects.push_back(std::move(object));
+  return raw;
+}
+
+void Runtime::Destroy(GameObject* object, float delay) {
+  if (object == nullptr || object->_dormant) return;
+  if (delay > 0) {
+    _timedDestroys.push_back({Ref<GameObject>(object), _time.time + delay});
+    return;
+  }
+  if (object->_destroyPending) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o._destroyPending = true;
+    for (Transform* child : o.transform().Children()) mark(child->gameObject());
+  };
+  mark(*object);
+  _destroyQueue.push_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+  if (component == nullptr || component->_destroyPending || component->gameObject()._dormant) return;
+  component->_destroyPending = true;
+  _componentDestroyQueue.push_back(component);
+}
+
+void Runtime::ProcessTimedDestroys() {
+  std::vector<GameObject*> due;
+  std::erase_if(_timedDestroys, [&](const TimedDestroy& entry) {
+    if (!entry.object) return true;
+    if (_time.time + 1e-9 < entry.at) return false;
+    due.push_back(entry.object.Get());
+    return true;
+  });
+  for (GameObject* object : due) Destroy(object);
+}
+
+void Runtime::ProcessDestroyQueue() {
+  // Destroy steps may destroy more; keep going until nothing is queued.
+  while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+    auto components = std::exchange(_componentDestroyQueue, {});
+    for (Component* c : components) DestroyComponentNow(*c);
+    auto objects = std::exchange(_destroyQueue, {});
+    std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+    for (auto& ref : refs)
+      if (ref) DestroyNow(*ref.Get());
+  }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+  if (component._enableDelivered) {
+    component._enableDelivered = false;
+    SafeCall("OnDisable", [&] { component.OnDisable(); });
+  }
+  if (component._awakened) SafeCall("OnDestroy", [&] { component.OnDestroy(); });
+  _routines.StopAllOf(component);
+  std::replace(_registry.begin(), _registry.end(), &component, static_cast<Component*>(nullptr));
+  auto& list = component.gameObject()._components;
+  std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+  if (object.ActiveInHierarchy()) DeliverDisable(object);
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    subtree.push_back(&o);
+    for (Transform* child : o.transform().Children()) collect(child->gameObject());
+  };
+  collect(object);
+  for (GameObject* o : subtree) {
+    auto components = o->_components.size();
+    for (size_t i = 0; i < components && i < o->_components.size(); ++i) {
+      Component* c = o->_components[i].get();
+      if (c->_awakened) SafeCall("OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  for (GameObject* o : subtree) {
+    _routines.StopAllOf(*o);
+    for (auto& c : o->_components) std::replace(_registry.begin(), _registry.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  RemoveRoot(object);
+  object.transform().DetachFromParent();
+  const std::unordered_set<GameObject*> dead(subtree.begin(), subtree.end());
+  std::erase_if(_timedDestroys, [&](const TimedDestroy& t) { return dead.count(t.object.Get()) > 0; });
+  // Children first, so a parent's child list is never read after a child is gone.
+  std::vector<std::unique_ptr<GameObject>> owned;
+  std::erase_if(_objects, [&](std::unique_ptr<GameObject>& o) {
+    if (dead.count(o.get()) == 0) return false;
+    owned.push_back(std::move(o));
+    return true;
+  });
+  std::reverse(owned.begin(), owned.end());
+  for (auto& o : owned) {
+    o->_components.clear();
+    o.reset();
+  }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+  if (object == nullptr || object->_dormant) return;
+  GameObject& root = object->transform().Root()->gameObject();
+  if (root._scene == _survivors.get()) return;
+  RemoveRoot(root);
+  SetRootScene(root, _survivors.get());
+}
+
+void Runtime::MoveGameObjectToScene(GameObject* object, Scene& scene) {
+  if (object == nullptr || object->transform().Parent() != nullptr || object->_scene == &scene) return;
+  RemoveRoot(*object);
+  SetRootScene(*object, &scene);
+}
+
+Scene& Runtime::ActiveScene() { return *_loadedScenes.front(); }
+
+std::vector<Scene*> Runtime::LoadedScenes() {
+  std::vector<Scene*> scenes;
+  for (auto& s : _loadedScenes) scenes.push_back(s.get());
+  scenes.push_back(_survivors.get());
+  return scenes;
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+// ---------------------------------------------------------------------------
+void Runtime::Register(Component& component) { _registry.push_back(&component); }
+
+void Runtime::CompactRegistry() {
+  std::erase(_registry, static_cast<Component*>(nullptr));
+}
+
+void Runtime::OnComponentAttached(Component& component) {
+  Register(component);
+  if (IsBuilding() || !component.gameObject().ActiveInHierarchy()) return;
+  component._awakened = true;
+  SafeCall("Awake", [&] { component.Awake(); });
+  if (component._enabled && !component._enableDelivered && component.gameObject().ActiveInHierarchy() &&
+      !component._destroyPending) {
+    component._enableDelivered = true;
+    SafeCall("OnEnable", [&] { component.OnEnable(); });
+  }
+}
+
+void Runtime::OnComponentEnabledChanged(Component& component) {
+  if (IsBuilding() || component.gameObject()._dormant) return;
+  if (component._enabled) {
+    if (!component.gameObject().ActiveInHierarchy() || component._enableDelivered) return;
+    if (!component._awakened) {
+      component._awakened = true;
+      SafeCall("Awake", [&] { component.Awake(); });
+    }
+    component._enableDelivered = true;
+    SafeCall("OnEnable", [&] { component.OnEnable(); });
+  } else if (component._enableDelivered) {
+    component._enableDelivered = false;
+    SafeCall("OnDisable", [&] { component.OnDisable(); });
+  }
+}
+
+void Runtime::DeliverAwakeAndEnable(GameObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  // Hooks may add components or children: walk what was there at the start.
+  std::vector<Ref<Component>> components;
+  for (auto& c : object._components) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    Component* c = ref.Get();
+    if (c == nullptr || c->_destroyPending || !object.ActiveInHierarchy()) continue;
+    if (!c->_awakened) {
+      c->_awakened = true;
+      SafeCall("Awake", [c] { c->Awake(); });
+    }
+    if (c->_enabled && !c->_enableDelivered && object.ActiveInHierarchy() && !c->_destroyPending) {
+      c->_enableDelivered = true;
+      SafeCall("OnEnable", [c] { c->OnEnable(); });
+    }
+  }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
+  for (auto& child : children)
+    if (child && child->ActiveSelf()) DeliverAwakeAndEnable(*child.Get());
+}
+
+void Runtime::DeliverDisable(GameObject& object) {
+  std::vector<Ref<Component>> components;
+  for (auto& c : object._components) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    Component* c = ref.Get();
+    if (c == nullptr || !c->_enableDelivered) continue;
+    c->_enableDelivered = false;
+    SafeCall("OnDisable", [c] { c->OnDisable(); });
+  }
+  _routines.StopAllOf(object);
+  std::vector<Ref<GameObject>> children;
+  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
+  for (auto& child : children)
+    if (child && child->ActiveSelf()) DeliverDisable(*child.Get());
+}
+
+void Runtime::OnHierarchyActivated(GameObject& object) {
+  if (!IsBuilding()) DeliverAwakeAndEnable(object);
+}
+
+void Runtime::OnHierarchyDeactivated(GameObject& object) {
+  if (!IsBuilding()) DeliverDisable(object);
+}
+
+void Runtime::ActivateNewHierarchy(GameObject& root) {
+  if (!IsBuilding()) DeliverAwakeAndEnable(root);
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+// ---------------------------------------------------------------------------
+void Runtime::LoadPendingScene() {
+  auto request = _scenes.TakePending();
+  if (!request) return;
+  const SceneManager::Entry* entry = _scenes.EntryAt(request->buildIndex);
+  if (entry == nullptr) return;
+
+  if (request->mode == LoadSceneMode::Single) {
+    for (auto& hook : _hooks.sceneUnloading) SafeCall("scene unloading", hook);
+    for (auto& scene : _loadedScenes) {
+      const std::vector<GameObject*> roots = scene->_roots;
+      std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+      for (auto& root : refs)
+        if (root) DestroyNow(*root.Get());
+    }
+    ProcessDestroyQueue();
+    _loadedScenes.clear();
+  }
+  auto scene = std::make_unique<Scene>(entry->name, request->buildIndex);
+  Scene* raw = scene.get();
+  _loadedScenes.insert(_loadedScenes.begin(), std::move(scene));
+
+  // Build the objects without hooks, deliver the argument, then run creation
+  // and enable steps in hierarchy order. First-start follows next frame.
+  BeginBuild();
+  _buildScene = raw;
+  SafeCall("scene build", entry->build);
+  _buildScene = nullptr;
+  EndBuild();
+
+  const std::vector<GameObject*> roots = raw->_roots;
+  if (request->deliver) {
+    for (GameObject* root : roots)
+      for (Component* c : root->GetComponentsInChildren<Component>())
+        SafeCall("OnSceneLoaded", [&] { request->deliver(*c); });
+  }
+  std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+  for (auto& root : refs)
+    if (root) DeliverAwakeAndEnable(*root.Get());
+  if (request->operation) SceneManager::MarkDone(*request->operation);
+
+  if (!_firstSceneLoaded) {
+    _firstSceneLoaded = true;
+    for (auto& hook : _afterFirstSceneLoad) SafeCall("after first scene load", hook);
+  }
+}
+
+void Runtime::Shutdown() {
+  if (_hasQuit) return;
+  _quitRequested = true;
+  const std::vector<Component*> live = _registry;
+  for (Component* c : live)
+    if (c != nullptr && c->_awakened) SafeCall("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  std::vector<Ref<GameObject>> roots;
+  for (Scene* scene : LoadedScenes())
+    for (GameObject* root : scene->_roots) roots.emplace_back(root);
+  for (auto& root : roots)
+    if (root) DestroyNow(*root.Get());
+  ProcessDestroyQueue();
+  CompactRegistry();
+  _routines.Clear();
+  _settings->FlushIfChanged();
+  _hasQuit = true;
+}
+
+}  // namespace Engine

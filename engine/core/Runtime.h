@@ -1,0 +1,182 @@
+#pragma once
+// The running engine: every live object, the scenes, routines, time, the
+// random generator, templates and the settings store, and the one function
+// that runs a frame (Frame). Tests make one per test; the executable makes one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class SettingsStore;
+
+struct RuntimeConfig {
+  std::string persistentDataPath;   // empty: the default folder
+  std::string applicationDataPath;  // empty: the persistent data folder
+  std::string assetPath;            // shipped files (assets/)
+  std::uint64_t seed = 0;
+  std::optional<SystemLanguage> language;  // overrides the device language
+};
+
+// Engine services hook themselves into the frame at fixed places.
+struct FrameHooks {
+  std::vector<std::function<void()>> input;            // 1. read the pointer
+  std::vector<std::function<void(float)>> fixedStep;   // 2. physics step, then trigger contacts
+  std::vector<std::function<void()>> interface;        //    pointer clicks on interface elements
+  std::vector<std::function<void()>> lateUpdate;       // 6. animation, navigation, tweens
+  std::vector<std::function<void()>> render;           // 7. windowed only
+  std::vector<std::function<void()>> sceneUnloading;   // 8. before the old scene's objects go
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // Objects are created as roots of the active scene (or of the scene being
+  // built), or as children of `parent`.
+  GameObject* CreateObject(const std::string& name = "GameObject", Transform* parent = nullptr);
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+  void MoveGameObjectToScene(GameObject* object, Scene& scene);
+
+  Scene& ActiveScene();
+  Scene& SurvivorScene() { return *_survivors; }
+  std::vector<Scene*> LoadedScenes();
+
+  // Components of type T on active objects of every loaded scene, in hierarchy order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    for (Scene* scene : LoadedScenes())
+      for (GameObject* root : scene->RootObjects())
+        if (!root->IsDestroyPending())
+          for (T* c : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+
+  // Runs one frame of the given real length (see the comment in Runtime.cpp).
+  void Frame(float unscaledDeltaTime);
+  void RunFrames(int count, float unscaledDeltaTime = 1.0f / 60.0f);
+  void RunSeconds(double seconds, float unscaledDeltaTime = 1.0f / 60.0f);
+
+  void RequestQuit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
+  bool HasQuit() const { return _hasQuit; }
+  // Quit notification to every live component, then everything is destroyed.
+  void Shutdown();
+
+  SceneManager& Scenes() { return _scenes; }
+  TemplateLibrary& Templates() { return _templates; }
+  RoutineScheduler& Routines() { return _routines; }
+  TimeState& TimeData() { return _time; }
+  RandomGenerator& Rng() { return _random; }
+  FrameHooks& Hooks() { return _hooks; }
+  SettingsStore& Settings() { return *_settings; }
+  const RuntimeConfig& Config() const { return _config; }
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+  // Called once after the first scene has loaded (engine start-up hooks).
+  std::vector<std::function<void()>>& AfterFirstSceneLoad() { return _afterFirstSceneLoad; }
+
+  // While > 0, new components get no lifecycle steps (templates and scenes being built).
+  bool IsBuilding() const { return _buildDepth > 0; }
+
+  // Lifecycle plumbing used by GameObject and Component.
+  void OnComponentAttached(Component& component);
+  void OnHierarchyActivated(GameObject& object);
+  void OnHierarchyDeactivated(GameObject& object);
+  void OnComponentEnabledChanged(Component& component);
+  // A root that belongs to no scene and gets no lifecycle (a template's dormant instance).
+  GameObject* CreateDormantRoot(const std::string& name);
+  void BeginBuild() { ++_buildDepth; }
+  void EndBuild() { --_buildDepth; }
+  void ActivateNewHierarchy(GameObject& root);
+
+ private:
+  void BeginFrame(float unscaledDeltaTime);
+  void RunFixedSteps();
+  void StartPendingComponents();
+  void TickComponents();
+  void EndFrame();
+  void ProcessDestroyQueue();
+  void ProcessTimedDestroys();
+  void LoadPendingScene();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void DeliverAwakeAndEnable(GameObject& object);
+  void DeliverDisable(GameObject& object);
+  void Register(Component& component);
+  void CompactRegistry();
+  void RemoveRoot(GameObject& object);
+  void SetRootScene(GameObject& object, Scene* scene);
+  static bool SafeCall(const char* hook, const std::function<void()>& call);
+
+  RuntimeConfig _config;
+  Runtime* _previous = nullptr;
+  TimeState _time;
+  RandomGenerator _random;
+  SceneManager _scenes;
+  TemplateLibrary _templates;
+  RoutineScheduler _routines;
+  FrameHooks _hooks;
+  std::unique_ptr<SettingsStore> _settings;
+  std::vector<std::function<void()>> _afterFirstSceneLoad;
+  bool _firstSceneLoaded = false;
+
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<std::unique_ptr<GameObject>> _dormantObjects;
+  std::vector<std::unique_ptr<Scene>> _loadedScenes;  // active scene first
+  std::unique_ptr<Scene> _survivors;
+  Scene* _buildScene = nullptr;
+  std::vector<Component*> _registry;  // components with lifecycle, in creation order
+  std::vector<GameObject*> _destroyQueue;
+  std::vector<Component*> _componentDestroyQueue;
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+  std::vector<TimedDestroy> _timedDestroys;
+  int _buildDepth = 0;
+  int _targetFrameRate = -1;
+  float _fixedAccumulator = 0;
+  bool _quitRequested = false;
+  bool _hasQuit = false;
+};
+
+template <class T>
+T* TemplateRef<T>::Dormant() const {
+  GameObject* root = Runtime::Current().Templates().Dormant(name);
+  return root != nullptr ? root->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* TemplateRef<T>::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {
+  GameObject* root = Runtime::Current().Templates().Instantiate(name, position, rotation, parent);
+  return root != nullptr ? root->GetComponent<T>() : nullptr;
+}
+
+}  // namespace Engine

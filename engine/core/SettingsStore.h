@@ -1,0 +1,63 @@
+#pragma once
+// The key-value store of what the player changes and what the game remembers:
+// integers, floats and strings, kept in one JSON file in the persistent data
+// folder. Writes replace the file atomically; the engine flushes the store at
+// the end of every frame in which it changed and at quit.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+class SettingsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  static constexpr const char* FileName = "settings.json";
+
+  // Loads the store of `folder`. A damaged file is logged, kept aside as
+  // "settings.json.bad", and the store starts empty.
+  explicit SettingsStore(std::string folder);
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the store now (temporary file, flush, rename). False when it could not.
+  bool Save();
+  void FlushIfChanged();
+  bool HasUnsavedChanges() const { return _changed; }
+  const std::map<std::string, Value>& Values() const { return _values; }
+  std::string FilePath() const;
+
+ private:
+  void Load();
+  void Set(const std::string& key, Value value);
+
+  std::string _folder;
+  std::map<std::string, Value> _values;
+  bool _changed = false;
+  bool _lastSaveFailed = false;
+};
+
+// Static access to the running engine's store.
+class Settings {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static void Save();
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+// Placement of an object: local position, rotation and scale relative to its
+// parent, and the world placement derived from the parent chain.
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(owner) {}
+
+  GameObject& gameObject() const { return _owner; }
+  Transform* Parent() const { return _parent; }
+  const std::vector<Transform*>& Children() const { return _children; }
+  size_t ChildCount() const { return _children.size(); }
+  Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+  // Direct child by object name, or nullptr.
+  Transform* Find(const std::string& name) const;
+  Transform* Root();
+  bool IsChildOf(const Transform& ancestor) const;
+
+  // Re-parents this transform; with worldPositionStays the world placement is kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t GetSiblingIndex() const;
+  void SetAsLastSibling();
+
+  Vector3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 p) { _localPosition = p; }
+  Quaternion LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
+  Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  Vector3 LocalScale() const { return _localScale; }
+  void SetLocalScale(Vector3 s) { _localScale = s; }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 LossyScale() const;
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+  Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+  Vector3 Right() const { return Rotation() * Vector3::Right(); }
+  Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint3x4(world); }
+  Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+
+  void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+  void Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
+  // Turns the forward axis towards a world point.
+  void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  void DetachFromParent();
+
+  GameObject& _owner;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale = Vector3::One();
+};
+
+}  // namespace Engine

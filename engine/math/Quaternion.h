@@ -1,0 +1,34 @@
+#pragma once
+// Unit quaternion rotations. Euler angles are in degrees and applied in the
+// order Z, then X, then Y, so that yaw is always about the world's up axis.
+#include "engine/math/Vector.h"
+
+namespace Engine {
+
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+  static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
+  static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+  static Quaternion AngleAxis(float degrees, Vector3 axis);
+  // Rotation whose forward (+Z) axis points along `forward`, with `up` as close to up as possible.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
+  static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+  static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static float Angle(Quaternion a, Quaternion b);
+
+  Vector3 EulerAngles() const;  // degrees, each in [0, 360)
+  Quaternion Normalized() const;
+
+  Quaternion operator*(Quaternion o) const;
+  Vector3 operator*(Vector3 v) const;
+  bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace Engine

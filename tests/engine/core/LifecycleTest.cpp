@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag = "R") : _tag(std::move(tag)) {}
+  void Awake() override { g_calls.push_back(_tag + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(_tag + ".OnEnable"); }
+  void Start() override { g_calls.push_back(_tag + ".Start"); }
+  void Update() override { g_calls.push_back(_tag + ".Update"); }
+  void OnDisable() override { g_calls.push_back(_tag + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(_tag + ".OnDestroy"); }
+  void OnApplicationQuit() override { g_calls.push_back(_tag + ".Quit"); }
+
+ private:
+  std::string _tag;
+};
+
+class Thrower : public Component {
+ public:
+  void Update() override { throw ArgumentException("bad argument text"); }
+};
+
+class LifecycleTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_calls.clear();
+  }
+  using Calls = std::vector<std::string>;
+};
+
+TEST_F(LifecycleTest, AddingToActiveObjectRunsAwakeAndEnableAtOnceAndStartNextFrame) {
+  GameObject* go = Make();
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(g_calls, (Calls{"R.Awake", "R.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls, (Calls{"R.Awake", "R.OnEnable", "R.Start", "R.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilFirstActivation) {
+  GameObject* go = Make();
+  go->SetActive(false);
+  go->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(g_calls.empty());
+  go->SetActive(true);
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(g_calls, (Calls{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsNotStartedUntilEnabled) {
+  GameObject* go = Make();
+  auto* r = go->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(g_calls, (Calls{"R.Awake", "R.OnEnable", "R.OnDisable"}));
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(g_calls, (Calls{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnEnable", "R.Start", "R.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndEmptiesHandles) {
+  GameObject* parent = Make("parent");
+  GameObject* child = Make("child", &parent->transform());
+  child->AddComponent<Recorder>("C");
+  Ref<GameObject> parentRef(parent);
+  Ref<GameObject> childRef(child);
+  Step();
+  g_calls.clear();
+  runtime->Destroy(parent);
+  EXPECT_TRUE(parentRef) << "a destroyed object still answers during its frame";
+  Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(g_calls, (Calls{"C.Update", "C.OnDisable", "C.OnDestroy"}));
+  EXPECT_THROW((void)parentRef->Name(), NullReferenceException);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheOthers) {
+  GameObject* go = Make();
+  auto* a = go->AddComponent<Recorder>("A");
+  go->AddComponent<Recorder>("B");
+  Ref<Recorder> aRef(a);
+  runtime->Destroy(a);
+  Step();
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, FailureInAHookIsLoggedAndTheFrameGoesOn) {
+  LogCapture log;
+  Make()->AddComponent<Thrower>();
+  Make()->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(log.Contains("Unhandled ArgumentException in Update: bad argument text"));
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "R.Update"), g_calls.end());
+}
+
+TEST_F(LifecycleTest, QuitNotifiesEveryComponentBeforeAnyIsDestroyed) {
+  Make()->AddComponent<Recorder>("A");
+  Make()->AddComponent<Recorder>("B");
+  Step();
+  g_calls.clear();
+  runtime->RequestQuit();
+  Step();
+  ASSERT_GE(g_calls.size(), 4u);
+  EXPECT_EQ(g_calls[2], "A.Quit");
+  EXPECT_EQ(g_calls[3], "B.Quit");
+  EXPECT_EQ(g_calls[4], "A.OnDisable");
+  EXPECT_TRUE(runtime->HasQuit());
+}
+
+}  // namespace
