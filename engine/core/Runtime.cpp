@@ -33,6 +33,8 @@ Runtime::~Runtime() {
   _objects.clear();
   for (auto it = _dormantObjects.rbegin(); it != _dormantObjects.rend(); ++it) it->reset();
   _dormantObjects.clear();
+  _services.clear();
+  while (!_serviceOrder.empty()) _serviceOrder.pop_back();
   g_current = _previous;
 }
 

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -96,6 +99,25 @@ class Runtime {
   RandomGenerator& Rng() { return _random; }
   FrameHooks& Hooks() { return _hooks; }
   SettingsStore& Settings() { return *_settings; }
+  ScreenState& ScreenData() { return _screen; }
+
+  // Engine services (physics world, navigation, tweens, audio...) live here,
+  // one per type, made on first use and destroyed with the runtime.
+  template <class T>
+  T& Service() {
+    auto found = _services.find(std::type_index(typeid(T)));
+    if (found != _services.end()) return *static_cast<T*>(found->second.get());
+    auto created = std::make_shared<T>(*this);
+    T& ref = *created;
+    _services.emplace(std::type_index(typeid(T)), created);
+    _serviceOrder.push_back(created);
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto found = _services.find(std::type_index(typeid(T)));
+    return found != _services.end() ? static_cast<T*>(found->second.get()) : nullptr;
+  }
   const RuntimeConfig& Config() const { return _config; }
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
@@ -137,6 +159,9 @@ class Runtime {
 
   RuntimeConfig _config;
   Runtime* _previous = nullptr;
+  ScreenState _screen;
+  std::map<std::type_index, std::shared_ptr<void>> _services;
+  std::vector<std::shared_ptr<void>> _serviceOrder;  // destroyed in reverse order of creation
   TimeState _time;
   RandomGenerator _random;
   SceneManager _scenes;
