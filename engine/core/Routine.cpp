@@ -118,6 +118,11 @@ void RoutineScheduler::Collect() {
   std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
 }
 
+size_t RoutineScheduler::Count() const {
+  return static_cast<size_t>(
+      std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->finished; }));
+}
+
 void RoutineScheduler::Clear() {
   for (const auto& state : _routines) {
     if (state->handle) state->handle.destroy();

@@ -118,7 +118,8 @@ class RoutineScheduler {
   // Resumes every routine whose wait is over (frame order step 5).
   void Tick();
   void Clear();
-  size_t Count() const { return _routines.size(); }
+  // Routines that have not ended yet.
+  size_t Count() const;
 
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
