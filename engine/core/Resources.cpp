@@ -8,9 +8,14 @@ namespace Engine {
 std::string Resources::AssetRoot() { return Runtime::Current().Config().assetPath; }
 
 std::optional<std::string> Resources::LoadText(const std::string& pathWithoutExtension) {
-  if (pathWithoutExtension.find("..") != std::string::npos) return std::nullopt;
+  return LoadFile("Resources/" + pathWithoutExtension + ".txt");
+}
+
+std::optional<std::string> Resources::LoadFile(const std::string& relativePath) {
+  // Shipped files only: a path may not climb out of the asset folder.
+  if (relativePath.find("..") != std::string::npos || relativePath.starts_with('/')) return std::nullopt;
   std::string text;
-  if (!AtomicFile::Read(AssetRoot() + "/Resources/" + pathWithoutExtension + ".txt", text)) return std::nullopt;
+  if (!AtomicFile::Read(AssetRoot() + "/" + relativePath, text)) return std::nullopt;
   return text;
 }
 

@@ -296,9 +296,10 @@ void Runtime::MoveGameObjectToScene(GameObject* object, Scene& scene) {
 Scene& Runtime::ActiveScene() { return *_loadedScenes.front(); }
 
 std::vector<Scene*> Runtime::LoadedScenes() {
-  std::vector<Scene*> scenes;
+  // Survivors come first: a search finds the long-lived copy of a service
+  // before the one a newly opened scene brings along.
+  std::vector<Scene*> scenes{_survivors.get()};
   for (auto& s : _loadedScenes) scenes.push_back(s.get());
-  scenes.push_back(_survivors.get());
   return scenes;
 }
 
