@@ -1,0 +1,24 @@
+#pragma once
+// Measures real frame time and sleeps so frames come no faster than the
+// engine's target frame rate (none when the target is not positive).
+#include <chrono>
+
+namespace Engine::Platform {
+
+class FramePacer {
+ public:
+  static constexpr float MaxFrameTime = 0.1f;  // a stall must not jump the game ahead
+
+  FramePacer();
+  // Real seconds since the previous call, clamped to MaxFrameTime.
+  float NextDelta();
+  // Sleeps for what is left of this frame's share of targetFrameRate.
+  void Wait(int targetFrameRate);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point _frameStart;
+  Clock::time_point _previous;
+};
+
+}  // namespace Engine::Platform

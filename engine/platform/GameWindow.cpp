@@ -1,0 +1,74 @@
+#include "engine/platform/GameWindow.h"
+
+#include <SDL.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <fmt/format.h>
+
+namespace Engine::Platform {
+namespace {
+SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
+
+[[noreturn]] void Fail(const char* step) {
+  throw GraphicsUnavailableError(fmt::format("Cannot open the game window: {} failed: {}", step, SDL_GetError()));
+}
+}  // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video start-up");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Touch screens should give touch events, and mice should not pretend to be fingers.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (_window == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("creating the window");
+  }
+  _context = SDL_GL_CreateContext(AsWindow(_window));
+  if (_context == nullptr) {
+    SDL_DestroyWindow(AsWindow(_window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("creating the OpenGL 3.3 core context");
+  }
+  SDL_GL_MakeCurrent(AsWindow(_window), _context);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+}
+
+GameWindow::~GameWindow() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(AsWindow(_window));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int GameWindow::Width() const {
+  int width = 0;
+  SDL_GL_GetDrawableSize(AsWindow(_window), &width, nullptr);
+  return width;
+}
+
+int GameWindow::Height() const {
+  int height = 0;
+  SDL_GL_GetDrawableSize(AsWindow(_window), nullptr, &height);
+  return height;
+}
+
+void GameWindow::BindTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Width(), Height());
+}
+
+void GameWindow::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
+
+unsigned GameWindow::Id() const { return SDL_GetWindowID(AsWindow(_window)); }
+
+}  // namespace Engine::Platform

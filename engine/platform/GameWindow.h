@@ -1,0 +1,37 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by
+// default and resizable. The window's own back buffer is the drawing target.
+#include <string>
+
+#include "engine/platform/GraphicsContext.h"
+
+namespace Engine::Platform {
+
+struct WindowOptions {
+  std::string title = "mergesiege";
+  int width = 540;
+  int height = 960;
+  bool vsync = false;  // frame pacing is the host's job; vsync would fight it
+};
+
+class GameWindow : public GraphicsContext {
+ public:
+  // Throws GraphicsUnavailableError when no window or context can be made.
+  explicit GameWindow(const WindowOptions& options = {});
+  ~GameWindow() override;
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  int Width() const override;
+  int Height() const override;
+  void BindTarget() override;
+  void Present() override;
+  // SDL's id of the window, to match window events.
+  unsigned Id() const;
+
+ private:
+  void* _window = nullptr;   // SDL_Window
+  void* _context = nullptr;  // SDL_GLContext
+};
+
+}  // namespace Engine::Platform
