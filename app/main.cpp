@@ -1,1 +1,57 @@
-int main() { return 0; }
+// mergesiege: the game's executable. Parses the command line, makes the
+// engine, loads the game's content and runs the main loop.
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessLoop.h"
+#include "content/GameContent.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+std::string AssetFolder() {
+  if (const char* configured = std::getenv("MERGESIEGE_ASSETS"); configured != nullptr && configured[0] != '\0')
+    return configured;
+  return MERGESIEGE_ASSET_DIR;
+}
+
+Engine::RuntimeConfig MakeConfig(const GameOptions& options) {
+  Engine::RuntimeConfig config;
+  config.persistentDataPath = options.dataDir;
+  config.assetPath = AssetFolder();
+  config.seed = options.seed;
+  if (options.language == "ru") config.language = Engine::SystemLanguage::Russian;
+  if (options.language == "en") config.language = Engine::SystemLanguage::English;
+  return config;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GameOptions options;
+  if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
+
+  Engine::LogLevel level = Engine::LogLevel::Info;
+  Engine::Debug::ParseLevel(options.logLevel, level);
+  Engine::Debug::SetLevel(level);
+
+  Engine::Runtime runtime(MakeConfig(options));
+  const std::string& dataPath = runtime.Config().persistentDataPath;
+  std::error_code error;
+  std::filesystem::create_directories(dataPath, error);
+  if (error) {
+    std::cerr << fmt::format("mergesiege: cannot use the data folder '{}': {}\n", dataPath, error.message());
+    return 2;
+  }
+  Engine::Debug::AddFileOutput(dataPath + "/mergesiege.log");
+  Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
+
+  Content::Boot(runtime);
+  return RunHeadless(runtime, options);
+}

@@ -6,7 +6,10 @@ class Runtime;
 
 namespace Content {
 
-// Registers the three scenes (and the unused loaders' scenes) and every template.
+// Registers the scenes of the build list and every template.
 void RegisterAll(Engine::Runtime& runtime);
+// A new run of the game: clears what lives across runs, registers the content,
+// hooks the engine's start-up settings and opens the start scene.
+void Boot(Engine::Runtime& runtime);
 
 }  // namespace Content

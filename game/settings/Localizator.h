@@ -1,0 +1,39 @@
+#pragma once
+// The text table: every text the game shows in words, in Russian and English,
+// loaded once from the resource "Localization/UI".
+#include <array>
+#include <map>
+#include <string>
+
+#include "game/settings/TypeLanguage.h"
+#include "game/shell/Singleton.h"
+
+namespace Localization {
+
+class Localizator : public Core::Singleton<Localizator> {
+ public:
+  static constexpr const char* FILE_UI_TEXTS = "UI";
+  static constexpr const char* PATH_LOCALIZATION_FILES = "Localization/";
+
+  TypeLanguage language = TypeLanguage::RU;
+  bool isLoad = false;
+
+  // Chooses the language from the device, then loads the table.
+  void Init();
+  void Init(TypeLanguage newLanguage);
+  void ChangeLanguage(TypeLanguage newLanguage) { language = newLanguage; }
+  void LoadData();
+
+  // The text of an id in the current language, or "" (logged) when it is missing or empty.
+  static std::string GetText(const std::string& idText);
+
+  // The table outlives scenes and services; a new run of the game starts without it.
+  static void ResetForNewRun() { uiTexts().clear(); }
+  static std::map<std::string, std::array<std::string, 2>>& uiTexts();
+
+ private:
+  // False when the resource is missing or faulty; lines before a fault stay loaded.
+  static bool LoadResource(const std::string& name);
+};
+
+}  // namespace Localization
