@@ -1,0 +1,70 @@
+#pragma once
+// The layout rectangle of an interface element, placed inside its parent's
+// rectangle by anchors, a pivot, an anchored position and a size delta.
+//
+// The object's Transform stays the truth for where the element is: the
+// anchored position is its local position measured from the anchor reference
+// point. When the parent's rectangle changes (the screen was resized, a
+// parent's size set) the local position is shifted on the next layout pass so
+// that the anchored position holds, as a layout designer expects.
+#include <array>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine::UI {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  // The object's rect transform, added when it has none.
+  static RectTransform& Of(GameObject& object);
+
+  Vector2 AnchorMin() const { return _anchorMin; }
+  Vector2 AnchorMax() const { return _anchorMax; }
+  void SetAnchorMin(Vector2 anchor);
+  void SetAnchorMax(Vector2 anchor);
+  void SetAnchors(Vector2 min, Vector2 max);
+  Vector2 Pivot() const { return _pivot; }
+  void SetPivot(Vector2 pivot);
+  Vector2 SizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(Vector2 size);
+  Vector2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vector2 position);
+
+  // In the element's own units, relative to its pivot.
+  Rect GetRect() const;
+  // Bottom-left, top-left, top-right, bottom-right, in world space.
+  std::array<Vector3, 4> GetWorldCorners() const;
+  // The bounding rectangle in screen pixels; empty when the element is on no
+  // canvas or its canvas has no camera to be seen through.
+  std::optional<Rect> ScreenRect() const;
+  // The topmost enabled canvas above or on this object, or nullptr.
+  Canvas* RootCanvas() const;
+
+  // Brings the local positions of this element and its ancestors up to date
+  // with their parents' rectangles (and places the root canvas on the screen).
+  void UpdateLayout() const;
+  // The same for this element and everything below it.
+  void UpdateBranch() const;
+
+  void Awake() override { UpdateLayout(); }
+
+ private:
+  friend class Canvas;  // a screen canvas's rectangle is the screen's
+
+  RectTransform* ParentRect() const;
+  Vector2 AnchorReference() const;
+  void ApplyAnchorReference() const;
+
+  Vector2 _anchorMin{0.5f, 0.5f};
+  Vector2 _anchorMax{0.5f, 0.5f};
+  Vector2 _pivot{0.5f, 0.5f};
+  Vector2 _sizeDelta{100, 100};
+  // The anchor reference the local position was last measured from.
+  mutable Vector2 _anchorReference;
+};
+
+}  // namespace Engine::UI
