@@ -69,6 +69,16 @@ void GameWindow::BindTarget() {
 
 void GameWindow::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
 
-unsigned GameWindow::Id() const { return SDL_GetWindowID(AsWindow(_window)); }
+float GameWindow::PixelsPerPointX() const {
+  int points = 0;
+  SDL_GetWindowSize(AsWindow(_window), &points, nullptr);
+  return points > 0 ? static_cast<float>(Width()) / static_cast<float>(points) : 1.0f;
+}
+
+float GameWindow::PixelsPerPointY() const {
+  int points = 0;
+  SDL_GetWindowSize(AsWindow(_window), nullptr, &points);
+  return points > 0 ? static_cast<float>(Height()) / static_cast<float>(points) : 1.0f;
+}
 
 }  // namespace Engine::Platform

@@ -26,8 +26,9 @@ class GameWindow : public GraphicsContext {
   int Height() const override;
   void BindTarget() override;
   void Present() override;
-  // SDL's id of the window, to match window events.
-  unsigned Id() const;
+  // Drawable pixels per window point on each axis (above 1 on high-density screens).
+  float PixelsPerPointX() const;
+  float PixelsPerPointY() const;
 
  private:
   void* _window = nullptr;   // SDL_Window

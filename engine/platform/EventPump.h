@@ -1,0 +1,38 @@
+#pragma once
+// Hands the window's events to the engine: closing asks the runtime to quit,
+// resizing sets the screen size, and the mouse's left button or the first
+// finger on a touch screen drives the pointer (y turned to a bottom-left origin).
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+
+namespace Engine {
+class Runtime;
+class PointerSource;
+}  // namespace Engine
+
+namespace Engine::Platform {
+
+class GameWindow;
+
+class EventPump {
+ public:
+  EventPump(Runtime& runtime, const GameWindow& window);
+  // Handles every pending event.
+  void Pump();
+
+ private:
+  struct Touch {
+    bool active = false;
+    std::int64_t finger = 0;
+  };
+  Vector2 FromWindowPoint(int x, int y) const;
+  Vector2 FromTouch(float x, float y) const;
+
+  Runtime& _runtime;
+  const GameWindow& _window;
+  PointerSource& _pointer;
+  Touch _touch;
+};
+
+}  // namespace Engine::Platform

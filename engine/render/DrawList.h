@@ -1,0 +1,79 @@
+#pragma once
+// Everything one frame draws, in plain values: lit mesh instances, particles,
+// and interface triangles for world-space and screen-space canvases. The scene
+// walk fills it; the renderer turns it into GL calls. Nothing here needs a GPU.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector.h"
+
+namespace Engine::Render {
+
+// Triangles of one mesh. `id` names the geometry for the GPU cache; `version`
+// changes whenever the vertices do, so the cache uploads them again.
+struct MeshGeometry {
+  std::uint64_t id = 0;
+  std::uint32_t version = 0;
+  std::vector<Vector3> positions;
+  std::vector<Vector3> normals;  // one per position
+  std::vector<std::uint32_t> indices;
+
+  // A fresh id for a new geometry.
+  static std::uint64_t NextId();
+};
+
+struct MeshInstance {
+  const MeshGeometry* geometry = nullptr;
+  Matrix4x4 model = Matrix4x4::Identity();
+  Color color;
+  bool castsShadow = true;
+};
+
+struct Particle {
+  Vector3 position;
+  float size = 0.1f;
+  Color color;
+};
+
+// One soft directional light over a sky/ground hemisphere, and the plane the
+// flat shadows fall on.
+struct Lighting {
+  Vector3 towardsLight = Vector3(-0.35f, 0.85f, -0.4f).Normalized();
+  Color lightColor{0.75f, 0.72f, 0.66f};
+  Color skyColor{0.55f, 0.6f, 0.7f};
+  Color groundColor{0.3f, 0.27f, 0.25f};
+  float shadowPlaneHeight = 0;
+  Color shadowColor{0, 0, 0, 0.28f};
+};
+
+// `uv.x < 0` marks an untextured vertex (shapes, image fills); otherwise the
+// uv samples the font atlas's coverage.
+struct UiVertex {
+  Vector3 position;
+  Vector2 uv{-1, -1};
+  Color color;
+};
+
+// Triangles of one canvas, in the canvas's own space, placed by `transform`
+// (world placement for world-space canvases, pixels to clip space for the screen).
+struct UiLayer {
+  Matrix4x4 transform = Matrix4x4::Identity();
+  std::vector<UiVertex> vertices;  // three per triangle, in drawing order
+};
+
+struct DrawList {
+  Matrix4x4 view = Matrix4x4::Identity();
+  Matrix4x4 projection = Matrix4x4::Identity();
+  Color clearColor{0.42f, 0.62f, 0.82f};
+  Lighting lighting;
+  std::vector<MeshInstance> meshes;
+  std::vector<Particle> particles;
+  std::vector<UiLayer> worldCanvases;
+  std::vector<UiLayer> screenCanvases;  // in drawing order, the last on top
+
+  void Clear();
+};
+
+}  // namespace Engine::Render

@@ -1,0 +1,106 @@
+#include "engine/render/gpu/UiPass.h"
+
+#include "engine/render/gpu/Gl.h"
+
+namespace Engine::Render {
+namespace {
+constexpr const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* FragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+  float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+constexpr GLsizei Stride = sizeof(UiVertex);
+}  // namespace
+
+UiPass::UiPass(const FontAtlas& font) : _shader(VertexSource, FragmentSource) {
+  glGenTextures(1, &_atlas);
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::AtlasSize, FontAtlas::AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               font.Pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &_vertexArray);
+  glGenBuffers(1, &_buffer);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  glDeleteTextures(1, &_atlas);
+  glDeleteVertexArrays(1, &_vertexArray);
+  glDeleteBuffers(1, &_buffer);
+}
+
+void UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
+  if (layer.vertices.empty()) return;
+  _shader.Set("uToClip", toClip * layer.transform);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(UiVertex)),
+               layer.vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.vertices.size()));
+}
+
+void UiPass::BeginLayers() {
+  _shader.Use();
+  _shader.Set("uAtlas", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiPass::DrawWorld(const DrawList& list) {
+  if (list.worldCanvases.empty()) return;
+  BeginLayers();
+  // Markings lie on the ground: tested against the scene, pulled slightly forward, never hiding what stands on them.
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2.0f, -8.0f);
+  const Matrix4x4 viewProjection = list.projection * list.view;
+  for (const UiLayer& layer : list.worldCanvases) DrawLayer(layer, viewProjection);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void UiPass::DrawScreen(const DrawList& list) {
+  if (list.screenCanvases.empty()) return;
+  BeginLayers();
+  glDisable(GL_DEPTH_TEST);
+  for (const UiLayer& layer : list.screenCanvases) DrawLayer(layer, Matrix4x4::Identity());
+  glBindVertexArray(0);
+}
+
+}  // namespace Engine::Render

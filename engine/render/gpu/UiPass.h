@@ -1,0 +1,31 @@
+#pragma once
+// Private: canvas triangles, textured from the font atlas where they carry
+// uvs. World-space canvases are depth-tested against the scene; screen-space
+// ones are drawn over everything in order.
+#include "engine/render/DrawList.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/gpu/ShaderProgram.h"
+
+namespace Engine::Render {
+
+class UiPass {
+ public:
+  explicit UiPass(const FontAtlas& font);
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  void DrawWorld(const DrawList& list);
+  void DrawScreen(const DrawList& list);
+
+ private:
+  void BeginLayers();
+  void DrawLayer(const UiLayer& layer, const Matrix4x4& toClip);
+
+  ShaderProgram _shader;
+  unsigned _vertexArray = 0;
+  unsigned _buffer = 0;
+  unsigned _atlas = 0;
+};
+
+}  // namespace Engine::Render
