@@ -1,0 +1,79 @@
+#pragma once
+// The enumerations of the MS-NRBF wire format: record kinds, member type kinds,
+// primitive kinds and array shapes, with the values the format assigns them.
+#include <cstdint>
+
+namespace Engine::Serialization {
+
+using ObjectId = std::int32_t;
+
+enum class RecordType : std::uint8_t {
+  SerializedStreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+  MethodCall = 21,
+  MethodReturn = 22,
+};
+
+enum class BinaryType : std::uint8_t {
+  Primitive = 0,
+  String = 1,
+  Object = 2,
+  SystemClass = 3,
+  Class = 4,
+  ObjectArray = 5,
+  StringArray = 6,
+  PrimitiveArray = 7,
+};
+
+enum class PrimitiveType : std::uint8_t {
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+  Null = 17,
+  String = 18,
+};
+
+enum class ArrayShape : std::uint8_t {
+  Single = 0,
+  Jagged = 1,
+  Rectangular = 2,
+  SingleOffset = 3,
+  JaggedOffset = 4,
+  RectangularOffset = 5,
+};
+
+// Whether a byte is one of the primitive kinds a value can carry (Null and
+// String name no value of their own and 4 is unassigned).
+bool IsValuePrimitive(std::uint8_t code);
+const char* PrimitiveTypeName(PrimitiveType type);
+const char* RecordTypeName(RecordType type);
+
+}  // namespace Engine::Serialization
