@@ -115,7 +115,7 @@ void TweenCore::SweepForward(double from, double to, bool includeFrom) {
   for (;;) {
     const double loopEnd = static_cast<double>(_loop + 1) * pass;
     RenderInLoop(_loop, from, std::min(to, loopEnd), includeFrom);
-    if (to <= loopEnd || _loop >= LastLoop()) return;
+    if (to <= loopEnd + Tolerance || _loop >= LastLoop()) return;
     ++_loop;
     from = loopEnd;
     includeFrom = _loopType == LoopType::Restart;
@@ -128,7 +128,7 @@ void TweenCore::SweepBackward(double from, double to, bool includeFrom) {
   for (;;) {
     const double loopStart = static_cast<double>(_loop) * pass;
     RenderInLoop(_loop, from, std::max(to, loopStart), includeFrom);
-    if (to >= loopStart || _loop == 0) return;
+    if (to >= loopStart - Tolerance || _loop == 0) return;
     --_loop;
     from = loopStart;
     includeFrom = _loopType == LoopType::Restart;
