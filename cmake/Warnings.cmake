@@ -1,5 +1,5 @@
 # Warnings for our own targets only; third-party headers are included as SYSTEM.
 function(ms_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-    -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wno-unused-parameter)
+    -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers)
 endfunction()

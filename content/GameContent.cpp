@@ -1,9 +1,30 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
+#include "game/settings/Localizator.h"
+#include "game/shell/SceneLoaders.h"
+#include "game/shell/Singleton.h"
+#include "game/shell/TargetFramerateSetting.h"
 
 namespace Content {
 
-void RegisterAll(Engine::Runtime& runtime) { (void)runtime; }
+void RegisterAll(Engine::Runtime& runtime) {
+  auto& scenes = runtime.Scenes();
+  scenes.Register("StartScene", &Scenes::BuildStartScene);
+  scenes.Register(MergeScene::Name, &Scenes::BuildMergeScene);
+  scenes.Register(FightScene::Name, &Scenes::BuildFightScene);
+  for (const char* unused : {InitialScene::Name, Loading_Screen::Name, Home_Screen::Name, DemoScene::Name,
+                             SampleScene::Name})
+    scenes.Register(unused, &Scenes::BuildUnusedScene);
+}
+
+void Boot(Engine::Runtime& runtime) {
+  Core::Singleton<>::ResetForNewRun();
+  Localization::Localizator::ResetForNewRun();
+  RegisterAll(runtime);
+  TargetFramerateSetting::RegisterWith(runtime);
+  runtime.Scenes().LoadScene(0);
+}
 
 }  // namespace Content

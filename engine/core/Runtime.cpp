@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SettingsStore.h"
@@ -433,6 +435,7 @@ void Runtime::LoadPendingScene() {
   for (auto& root : refs)
     if (root) DeliverAwakeAndEnable(*root.Get());
   if (request->operation) SceneManager::MarkDone(*request->operation);
+  Debug::Log(fmt::format("Opened scene '{}' (build index {})", raw->Name(), raw->BuildIndex()));
 
   if (!_firstSceneLoaded) {
     _firstSceneLoaded = true;

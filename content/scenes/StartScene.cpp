@@ -1,0 +1,49 @@
+// The start scene: the persistent services and the first loading screen.
+#include "content/scenes/Scenes.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/Runtime.h"
+#include "game/settings/Localizator.h"
+#include "game/shell/InitialLoad.h"
+#include "game/shell/LogManager.h"
+
+namespace Content::Scenes {
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+// The log lines sit at the top of the screen, above everything, and travel with the log service.
+Logs::LogWindow* BuildLogWindow(Engine::Transform& services) {
+  Engine::GameObject* canvas = Ui::ScreenCanvas("LogCanvas", 1000, &services);
+  auto* window = canvas->AddComponent<Logs::LogWindow>();
+  window->logText = Ui::Label(canvas->transform(), "LogText", Ui::Place::At({0.5f, 1}, {0, -60}, {1040, 60}), "", 30,
+                              Color(1, 1, 1, 0.9f));
+  window->logErrorText = Ui::Label(canvas->transform(), "LogErrorText", Ui::Place::At({0.5f, 1}, {0, -120}, {1040, 60}),
+                                   "", 30, Color(1, 0.35f, 0.3f, 0.95f));
+  return window;
+}
+
+void BuildLoadingScreen() {
+  Engine::GameObject* canvas = Ui::ScreenCanvas("LoadingCanvas", 0);
+  Ui::Panel(canvas->transform(), "Background", Ui::Place::Fill(), Color::FromHex("#2B3A55"),
+            Engine::UI::ImageShape::Rectangle);
+  Ui::Label(canvas->transform(), "Title", Ui::Place::At({0.5f, 0.6f}, {0, 0}, {1000, 160}), "MERGE SIEGE", 110,
+            Color::FromHex("#F2C14E"));
+  Ui::Label(canvas->transform(), "LoadingText", Ui::Place::At({0.5f, 0.35f}, {0, 0}, {800, 100}), "", 64);
+}
+
+}  // namespace
+
+void BuildStartScene() {
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  Engine::GameObject* services = runtime.CreateObject("Services");
+  auto* log = services->AddComponent<Logs::LogManager>();
+  log->logWindow = BuildLogWindow(services->transform());
+  services->AddComponent<Localization::Localizator>();
+  BuildLoadingScreen();
+  runtime.CreateObject("InitialLoad")->AddComponent<InitialLoad>();
+}
+
+void BuildUnusedScene() { Engine::Runtime::Current().CreateObject("Empty"); }
+
+}  // namespace Content::Scenes
