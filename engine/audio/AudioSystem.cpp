@@ -1,0 +1,138 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+struct Voice {
+  std::shared_ptr<const AudioClip> clip;
+  double position = 0;  // in the clip's frames; fractional when the rates or the pitch differ
+  float volumeScale = 1;
+  bool oneShot = false;
+};
+
+// Adds one voice to `out`; returns false once the voice has played to its end.
+bool MixVoice(Voice& voice, float gain, float pitch, bool loops, float* out, int frames) {
+  const AudioClip& clip = *voice.clip;
+  const int length = clip.Frames();
+  if (length == 0) return false;
+  const double step = static_cast<double>(pitch) * clip.Frequency() / AudioSystem::SampleRate;
+  const float voiceGain = gain * voice.volumeScale;
+  for (int i = 0; i < frames; ++i) {
+    if (voice.position >= length) {
+      if (!loops) return false;
+      voice.position = std::fmod(voice.position, static_cast<double>(length));
+    }
+    const int first = static_cast<int>(voice.position);
+    const auto blend = static_cast<float>(voice.position - first);
+    const int next = first + 1 < length ? first + 1 : (loops ? 0 : first);
+    for (int c = 0; c < AudioSystem::Channels; ++c) {
+      const float a = clip.Sample(first, c);
+      const float b = clip.Sample(next, c);
+      out[i * AudioSystem::Channels + c] += voiceGain * (a + (b - a) * blend);
+    }
+    voice.position += step;
+  }
+  return loops || voice.position < length;
+}
+
+}  // namespace
+
+struct AudioSystem::Channel {
+  AudioChannelSettings settings;
+  bool paused = false;
+  std::vector<Voice> voices;
+
+  const Voice* MainVoice() const {
+    auto found = std::find_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.oneShot; });
+    return found != voices.end() ? &*found : nullptr;
+  }
+};
+
+AudioSystem::AudioSystem(Runtime& runtime) : _runtime(runtime), _output(std::make_unique<NullAudioOutput>()) {
+  runtime.Hooks().lateUpdate.push_back([this] { LateUpdate(); });
+}
+
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+  _output = output != nullptr ? std::move(output) : std::make_unique<NullAudioOutput>();
+}
+
+void AudioSystem::LateUpdate() {
+  for (auto& source : std::exchange(_awaitingPlayOnAwake, {}))
+    if (source && source->IsActiveAndEnabled() && source->PlayOnAwake()) source->Play();
+  _output->Update(*this, _runtime.TimeData().unscaledDeltaTime);
+}
+
+void AudioSystem::Mix(float* out, int frames) {
+  std::fill(out, out + static_cast<ptrdiff_t>(frames) * Channels, 0.0f);
+  std::lock_guard lock(_mutex);
+  std::erase_if(_channels, [](const std::weak_ptr<Channel>& c) { return c.expired(); });
+  for (const auto& weak : _channels) {
+    const std::shared_ptr<Channel> channel = weak.lock();
+    if (channel == nullptr || channel->paused) continue;
+    const AudioChannelSettings& settings = channel->settings;
+    float gain = settings.mute ? 0.0f : settings.volume;
+    if (settings.output != nullptr) gain *= settings.output->ChainGain();
+    std::erase_if(channel->voices, [&](Voice& voice) {
+      return !MixVoice(voice, gain, settings.pitch, settings.loop && !voice.oneShot, out, frames);
+    });
+  }
+  for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(frames) * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+std::shared_ptr<AudioSystem::Channel> AudioSystem::OpenChannel(const AudioChannelSettings& settings) {
+  auto channel = std::make_shared<Channel>();
+  channel->settings = settings;
+  std::lock_guard lock(_mutex);
+  _channels.push_back(channel);
+  return channel;
+}
+
+void AudioSystem::Configure(Channel& channel, const AudioChannelSettings& settings) {
+  std::lock_guard lock(_mutex);
+  channel.settings = settings;
+}
+
+void AudioSystem::Start(Channel& channel, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot) {
+  std::lock_guard lock(_mutex);
+  if (!oneShot) {
+    std::erase_if(channel.voices, [](const Voice& v) { return !v.oneShot; });
+    channel.paused = false;
+  }
+  channel.voices.push_back(Voice{std::move(clip), 0, volumeScale, oneShot});
+}
+
+void AudioSystem::Stop(Channel& channel) {
+  std::lock_guard lock(_mutex);
+  channel.voices.clear();
+  channel.paused = false;
+}
+
+void AudioSystem::SetPaused(Channel& channel, bool paused) {
+  std::lock_guard lock(_mutex);
+  channel.paused = paused;
+}
+
+bool AudioSystem::IsPlaying(const Channel& channel) const {
+  std::lock_guard lock(_mutex);
+  return !channel.paused && !channel.voices.empty();
+}
+
+float AudioSystem::PlaybackTime(const Channel& channel) const {
+  std::lock_guard lock(_mutex);
+  const Voice* main = channel.MainVoice();
+  return main != nullptr ? static_cast<float>(main->position / main->clip->Frequency()) : 0.0f;
+}
+
+void AudioSystem::PlayOnAwakeLater(AudioSource& source) { _awaitingPlayOnAwake.emplace_back(&source); }
+
+}  // namespace Engine
