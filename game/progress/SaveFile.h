@@ -1,0 +1,20 @@
+#pragma once
+// The disk side of a save file: whole-file reads, crash-safe replacement, and
+// keeping a damaged file aside so a failed load never destroys the player's data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SaveLoadSystem {
+
+class SaveFile {
+ public:
+  // Replaces the file through a flushed temporary in the same folder; raises SaveFileException.
+  static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  // False when there is no file; raises SaveFileException when one exists but cannot be read.
+  static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes);
+  // Copies what a failed load read to path + ".bad", replacing an older copy; a failure is only logged.
+  static void KeepDamaged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+};
+
+}  // namespace SaveLoadSystem
