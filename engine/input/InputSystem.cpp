@@ -12,11 +12,12 @@ void InputSystem::ReadFrame() {
   _down = false;
   _up = false;
   bool changed = false;
-  while (!_source.Empty()) {
+  // After a change the rest waits for the next frame, so that this frame's
+  // position is where the button went down or up.
+  while (!_source.Empty() && !changed) {
     const PointerEvent& event = _source.Front();
     const bool pressing = event.kind == PointerEvent::Kind::Down && !_held;
     const bool releasing = event.kind == PointerEvent::Kind::Up && _held;
-    if ((pressing || releasing) && changed) break;  // the rest belongs to the next frame
     _position = event.position;
     if (pressing) _held = _down = changed = true;
     if (releasing) {

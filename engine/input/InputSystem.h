@@ -19,7 +19,8 @@ class InputSystem {
 
   // Takes this frame's events off the source. The button changes at most
   // once a frame, so a press and a release that arrive together are seen as
-  // down in one frame and up in the next rather than lost.
+  // down in one frame and up in the next rather than lost; events after the
+  // change wait for the next frame.
   void ReadFrame();
 
  private:

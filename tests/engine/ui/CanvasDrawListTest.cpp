@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+using namespace Engine::UI;
+
+class CanvasDrawListTest : public Testing::UiFixture {};
+
+TEST_F(CanvasDrawListTest, CanvasesAndGraphicsComeInDrawOrderWithTheirGroupsAlpha) {
+  auto* cameraObject = Make("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Engine::Camera>()->SetMain(true);
+  Canvas* top = MakeCanvas("Top", 5);
+  Canvas* world = MakeCanvas("World", 9);
+  world->SetRenderMode(RenderMode::WorldSpace);
+  Canvas* bottom = MakeCanvas("Bottom", 1);
+
+  Image* panel = MakeImage("Panel", *top, {0, 0}, {200, 200});
+  panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Image* icon = MakeImage("Icon", *panel, {0, 0}, {50, 50});
+  icon->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  icon->SetColor({1, 0, 0, 0.8f});
+  icon->SetFillAmount(0.25f);
+  Engine::GameObject* label = Make("Label", &top->transform());
+  label->AddComponent<Text>()->SetText("Победа");
+  MakeImage("Hidden", *bottom, {0, 0})->gameObject().SetActive(false);
+
+  const std::vector<CanvasDrawList> lists = CollectCanvasDrawLists();
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0].canvas, world);
+  EXPECT_NE(lists[0].camera, nullptr);
+  EXPECT_EQ(lists[1].canvas, bottom);
+  EXPECT_TRUE(lists[1].items.empty());
+  ASSERT_EQ(lists[2].canvas, top);
+  EXPECT_EQ(lists[2].camera, nullptr);
+  ASSERT_EQ(lists[2].items.size(), 3u);
+  EXPECT_EQ(lists[2].items[0].graphic, panel);
+  EXPECT_FLOAT_EQ(lists[2].items[0].color.a, 0.5f);
+  const GraphicDrawItem& iconItem = lists[2].items[1];
+  EXPECT_EQ(iconItem.graphic, icon);
+  EXPECT_FLOAT_EQ(iconItem.color.a, 0.8f * 0.25f);
+  EXPECT_EQ(iconItem.screenRect, (Engine::Rect{515, 935, 50, 50}));
+  EXPECT_FLOAT_EQ(dynamic_cast<const Image&>(*iconItem.graphic).FillAmount(), 0.25f);
+  EXPECT_EQ(dynamic_cast<const Text&>(*lists[2].items[2].graphic).GetText(), "Победа");
+}
+
+}  // namespace
