@@ -16,8 +16,8 @@ float FramePacer::NextDelta() {
 }
 
 void FramePacer::Wait(int targetFrameRate) {
-  if (targetFrameRate <= 0) return;
-  const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+  const int rate = targetFrameRate > 0 ? targetFrameRate : DefaultFrameRate;
+  const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
   std::this_thread::sleep_until(_frameStart + frameLength);
 }
 

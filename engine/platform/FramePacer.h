@@ -1,13 +1,14 @@
 #pragma once
 // Measures real frame time and sleeps so frames come no faster than the
-// engine's target frame rate (none when the target is not positive).
+// engine's target frame rate (60 when the target is not positive, as on phones).
 #include <chrono>
 
 namespace Engine::Platform {
 
 class FramePacer {
  public:
-  static constexpr float MaxFrameTime = 0.1f;  // a stall must not jump the game ahead
+  static constexpr float MaxFrameTime = 0.1f;
+  static constexpr int DefaultFrameRate = 60;  // a stall must not jump the game ahead
 
   FramePacer();
   // Real seconds since the previous call, clamped to MaxFrameTime.

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/RenderTarget.h"
+
 namespace Engine::Platform {
 
 // No context of the asked kind can be made here (no display, no EGL platform...).
@@ -12,14 +14,8 @@ class GraphicsUnavailableError : public std::runtime_error {
   explicit GraphicsUnavailableError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-class GraphicsContext {
+class GraphicsContext : public Render::RenderTarget {
  public:
-  virtual ~GraphicsContext() = default;
-  // Size of the drawing target in pixels.
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
-  // Binds the drawing target as the framebuffer for drawing and reading.
-  virtual void BindTarget() = 0;
   // Shows the finished frame (a swap for a window; nothing offscreen).
   virtual void Present() = 0;
 };

@@ -1,0 +1,60 @@
+#include "engine/platform/WindowedHost.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/RenderService.h"
+
+namespace Engine::Platform {
+
+WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
+    : _runtime(runtime), _options(std::move(options)), _render(runtime.Service<Render::RenderService>()) {
+  if (_options.offscreen) {
+    _context = std::make_unique<OffscreenContext>(_options.window.width, _options.window.height);
+  } else {
+    auto window = std::make_unique<GameWindow>(_options.window);
+    _events = std::make_unique<EventPump>(runtime, *window);
+    _context = std::move(window);
+  }
+  Screen::SetSize(_context->Width(), _context->Height());
+  _render.Attach(*_context);
+  if (_options.audioSource) _audio.emplace();
+}
+
+WindowedHost::~WindowedHost() {
+  // The renderer's GL objects go while their context is still there.
+  _render.Detach();
+}
+
+bool WindowedHost::ScreenshotDue() const {
+  return !_options.screenshotPath.empty() && _runtime.TimeData().unscaledTime + 1e-9 >= _options.screenshotSeconds;
+}
+
+void WindowedHost::TakeScreenshot() {
+  _context->BindTarget();
+  ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(_options.screenshotPath);
+  Debug::Log("Screenshot written to " + _options.screenshotPath);
+}
+
+int WindowedHost::Run() {
+  while (!_runtime.HasQuit()) {
+    if (_events) _events->Pump();
+    const float delta = _options.offscreen ? OffscreenFrameTime : _pacer.NextDelta();
+    _runtime.Frame(delta);
+    if (_runtime.HasQuit()) break;
+    if (ScreenshotDue()) {
+      TakeScreenshot();
+      _runtime.Shutdown();
+      break;
+    }
+    _context->Present();
+    if (_audio) _audio->Pump(_options.audioSource);
+    if (!_options.offscreen) _pacer.Wait(_runtime.TargetFrameRate());
+  }
+  return 0;
+}
+
+}  // namespace Engine::Platform

@@ -1,0 +1,35 @@
+#include "engine/render/RenderService.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine::Render {
+
+RenderService::RenderService(Runtime& runtime) {
+  runtime.Hooks().render.push_back([this] {
+    if (IsAttached()) DrawFrame();
+  });
+}
+
+RenderService::~RenderService() = default;
+
+void RenderService::Attach(RenderTarget& target) {
+  _renderer = std::make_unique<Renderer>();
+  _collector = std::make_unique<SceneCollector>(_renderer->Font());
+  _target = &target;
+}
+
+void RenderService::Detach() {
+  _collector.reset();
+  _renderer.reset();
+  _target = nullptr;
+}
+
+void RenderService::DrawFrame() {
+  _target->BindTarget();
+  const int width = _target->Width();
+  const int height = _target->Height();
+  _collector->Collect(_list, width, height);
+  _renderer->Draw(_list, width, height);
+}
+
+}  // namespace Engine::Render

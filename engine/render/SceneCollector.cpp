@@ -1,0 +1,35 @@
+#include "engine/render/SceneCollector.h"
+
+#include "engine/camera/Camera.h"
+
+namespace Engine::Render {
+
+void SceneCollector::Collect(DrawList& list, int width, int height) const {
+  list.Clear();
+  CollectCamera(list);
+  CollectCanvases(list, width, height);
+}
+
+void SceneCollector::CollectCamera(DrawList& list) const {
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return;
+  list.view = camera->ViewMatrix();
+  list.projection = camera->ProjectionMatrix();
+  list.clearColor = camera->BackgroundColor();
+}
+
+void SceneCollector::CollectCanvases(DrawList& list, int width, int height) const {
+  const Matrix4x4 pixelsToClip =
+      Matrix4x4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1000, 1000);
+  for (const UI::CanvasDrawList& canvas : UI::CollectCanvasDrawLists()) {
+    UiLayer layer = _canvases.Tessellate(canvas);
+    if (canvas.camera == nullptr) {
+      layer.transform = pixelsToClip;
+      list.screenCanvases.push_back(std::move(layer));
+    } else {
+      list.worldCanvases.push_back(std::move(layer));
+    }
+  }
+}
+
+}  // namespace Engine::Render
