@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 
 namespace Engine::Platform {
@@ -27,9 +27,9 @@ bool AudioDevice::TryOpen(const char* driver) {
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
-  wanted.freq = SampleRate;
+  wanted.freq = AudioSystem::SampleRate;
   wanted.format = AUDIO_F32SYS;
-  wanted.channels = Channels;
+  wanted.channels = AudioSystem::Channels;
   wanted.samples = 1024;
   wanted.callback = nullptr;  // queued from the main thread
   _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
@@ -50,15 +50,22 @@ void AudioDevice::Close() {
   _device = 0;
 }
 
-void AudioDevice::Pump(const Source& source) {
-  constexpr int BytesPerFrame = Channels * static_cast<int>(sizeof(float));
+namespace {
+constexpr int BytesPerFrame = AudioSystem::Channels * static_cast<int>(sizeof(float));
+}
+
+float AudioDevice::QueuedSeconds() const {
+  return static_cast<float>(SDL_GetQueuedAudioSize(_device) / BytesPerFrame) / AudioSystem::SampleRate;
+}
+
+void AudioDevice::Update(AudioSystem& system, float /*unscaledDeltaTime*/) {
   const int queuedFrames = static_cast<int>(SDL_GetQueuedAudioSize(_device)) / BytesPerFrame;
-  const int wantedFrames = static_cast<int>(QueueAheadSeconds * SampleRate);
+  const int wantedFrames = static_cast<int>(QueueAheadSeconds * AudioSystem::SampleRate);
   if (queuedFrames >= wantedFrames) return;
   const int frames = wantedFrames - queuedFrames;
-  std::vector<float> samples(static_cast<size_t>(frames) * Channels, 0.0f);
-  source(samples.data(), frames);
-  SDL_QueueAudio(_device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+  _buffer.resize(static_cast<size_t>(frames) * AudioSystem::Channels);
+  system.Mix(_buffer.data(), frames);
+  SDL_QueueAudio(_device, _buffer.data(), static_cast<Uint32>(_buffer.size() * sizeof(float)));
 }
 
 }  // namespace Engine::Platform

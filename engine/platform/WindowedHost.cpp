@@ -1,6 +1,8 @@
 #include "engine/platform/WindowedHost.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/EventPump.h"
@@ -21,7 +23,8 @@ WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
   }
   Screen::SetSize(_context->Width(), _context->Height());
   _render.Attach(*_context);
-  if (_options.audioSource) _audio.emplace();
+  if (!_options.offscreen && _options.soundCard)
+    runtime.Service<AudioSystem>().SetOutput(std::make_unique<AudioDevice>());
 }
 
 WindowedHost::~WindowedHost() {
@@ -51,7 +54,6 @@ int WindowedHost::Run() {
       break;
     }
     _context->Present();
-    if (_audio) _audio->Pump(_options.audioSource);
     if (!_options.offscreen) _pacer.Wait(_runtime.TargetFrameRate());
   }
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs an engine runtime in a window (or offscreen through EGL) until it
-// quits: events, a frame of real time, drawing, presenting, pacing, sound.
+// quits: events, a frame of real time, drawing, presenting, pacing; sound
+// goes to the sound card.
 //
 // Usage, after the runtime has its scenes and has opened the first one:
 //   Engine::Platform::HostOptions options;
@@ -11,10 +12,8 @@
 // Offscreen runs step a fixed 1/60 s per frame, so their screenshots repeat
 // exactly; windowed runs step real time, clamped to FramePacer::MaxFrameTime.
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/platform/AudioDevice.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GameWindow.h"
 
@@ -35,8 +34,9 @@ struct HostOptions {
   WindowOptions window;
   std::string screenshotPath;  // empty: no screenshot
   double screenshotSeconds = 0;
-  // Fills the sound card's samples; none: no audio device is opened.
-  AudioDevice::Source audioSource;
+  // Windowed runs play the audio system through the sound card (or silently
+  // through SDL's dummy driver); offscreen runs keep the runtime's output.
+  bool soundCard = true;
 };
 
 class WindowedHost {
@@ -61,7 +61,6 @@ class WindowedHost {
   HostOptions _options;
   std::unique_ptr<GraphicsContext> _context;
   std::unique_ptr<EventPump> _events;
-  std::optional<AudioDevice> _audio;
   Render::RenderService& _render;
   FramePacer _pacer;
 };
