@@ -32,7 +32,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void SetOnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); }
 
   float Delay() const { return _delay; }
-  int Loops() const { return _loops; }
   // One pass, without delay or loops.
   virtual float Duration() const = 0;
   // Delay plus every loop; infinite for endless loops.
@@ -73,7 +72,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void Startup() {}
   // Shows the state at the very start (used by Rewind).
   virtual void RenderStart() = 0;
-  bool HasStarted() const { return _started; }
 
  private:
   void SweepForward(double from, double to, bool includeFrom);
