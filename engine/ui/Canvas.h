@@ -34,7 +34,7 @@ class Canvas : public Component {
   // The camera through which the canvas is seen and hit: nullptr for an
   // overlay, and for a world-space canvas when there is no camera at all.
   Camera* EventCamera() const;
-  // Canvas units per screen pixel's worth of canvas, from the canvas scaler.
+  // Screen pixels per canvas unit, from the canvas scaler (1 in world space).
   float ScaleFactor() const;
 
   // A root canvas in a screen mode covers the screen: its transform and
