@@ -1,13 +1,6 @@
 #include "engine/render/DrawList.h"
 
-#include <atomic>
-
 namespace Engine::Render {
-
-std::uint64_t MeshGeometry::NextId() {
-  static std::atomic<std::uint64_t> next{1};
-  return next++;
-}
 
 void DrawList::Clear() {
   meshes.clear();

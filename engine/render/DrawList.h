@@ -2,30 +2,19 @@
 // Everything one frame draws, in plain values: lit mesh instances, particles,
 // and interface triangles for world-space and screen-space canvases. The scene
 // walk fills it; the renderer turns it into GL calls. Nothing here needs a GPU.
-#include <cstdint>
 #include <vector>
 
+#include "engine/graphics/Mesh.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 
 namespace Engine::Render {
 
-// Triangles of one mesh. `id` names the geometry for the GPU cache; `version`
-// changes whenever the vertices do, so the cache uploads them again.
-struct MeshGeometry {
-  std::uint64_t id = 0;
-  std::uint32_t version = 0;
-  std::vector<Vector3> positions;
-  std::vector<Vector3> normals;  // one per position
-  std::vector<std::uint32_t> indices;
-
-  // A fresh id for a new geometry.
-  static std::uint64_t NextId();
-};
-
+// One sub-mesh placed in the world in one colour (times its vertex colours).
 struct MeshInstance {
-  const MeshGeometry* geometry = nullptr;
+  const Mesh* mesh = nullptr;
+  int subMesh = 0;
   Matrix4x4 model = Matrix4x4::Identity();
   Color color;
   bool castsShadow = true;

@@ -1,11 +1,11 @@
 #pragma once
-// Private: GPU buffers of the geometries drawn lately, uploaded on first use
-// and again when their version changes, dropped when unused for a while.
+// Private: GPU buffers of the sub-meshes drawn lately, uploaded on first use
+// and again when their mesh's version changes, dropped when unused for a while.
 // Every vertex array reads per-instance data from one shared buffer.
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/DrawList.h"
+#include "engine/graphics/Mesh.h"
 
 namespace Engine::Render {
 
@@ -19,8 +19,8 @@ class MeshCache {
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
 
-  // Binds the geometry's vertex array and returns its index count.
-  int Bind(const MeshGeometry& geometry);
+  // Binds the sub-mesh's vertex array and returns its index count.
+  int Bind(const Mesh& mesh, int subMesh);
   unsigned InstanceBuffer() const { return _instanceBuffer; }
   // Forgets geometries not bound during the last few frames.
   void EndFrame();
@@ -34,7 +34,7 @@ class MeshCache {
     std::uint32_t version = 0;
     std::uint64_t lastUsed = 0;
   };
-  void Upload(const MeshGeometry& geometry, Entry& entry);
+  void Upload(const Mesh& mesh, int subMesh, Entry& entry);
   static void Release(const Entry& entry);
 
   std::unordered_map<std::uint64_t, Entry> _entries;

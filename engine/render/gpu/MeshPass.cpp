@@ -1,6 +1,7 @@
 #include "engine/render/gpu/MeshPass.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/gpu/Gl.h"
 
@@ -12,13 +13,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
   vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
+  vColor = aColor * aVertexColor;
   gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
 }
 )";
@@ -44,6 +46,8 @@ void main() {
 )";
 
 constexpr float OpaqueAlpha = 0.999f;
+
+bool SameGeometry(const MeshInstance& a, const MeshInstance& b) { return a.mesh == b.mesh && a.subMesh == b.subMesh; }
 
 void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   data.insert(data.end(), instance.model.m.begin(), instance.model.m.end());
@@ -75,11 +79,11 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
 void MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache) {
   size_t start = 0;
   while (start < instances.size()) {
-    const MeshGeometry* geometry = instances[start]->geometry;
+    const MeshInstance& first = *instances[start];
     size_t end = start;
     _instanceData.clear();
-    while (end < instances.size() && instances[end]->geometry == geometry) AppendInstance(_instanceData, *instances[end++]);
-    const int indexCount = cache.Bind(*geometry);
+    while (end < instances.size() && SameGeometry(*instances[end], first)) AppendInstance(_instanceData, *instances[end++]);
+    const int indexCount = cache.Bind(*first.mesh, first.subMesh);
     glBindBuffer(GL_ARRAY_BUFFER, cache.InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
                  GL_STREAM_DRAW);
@@ -92,11 +96,14 @@ void MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshC
 void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   std::vector<const MeshInstance*> opaque, translucent, casters;
   for (const MeshInstance& instance : list.meshes) {
-    if (instance.geometry == nullptr || instance.geometry->indices.empty() || instance.color.a <= 0) continue;
+    if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
+      continue;
     (instance.color.a >= OpaqueAlpha ? opaque : translucent).push_back(&instance);
     if (instance.castsShadow) casters.push_back(&instance);
   }
-  const auto byGeometry = [](const MeshInstance* a, const MeshInstance* b) { return a->geometry->id < b->geometry->id; };
+  const auto byGeometry = [](const MeshInstance* a, const MeshInstance* b) {
+    return std::pair(a->mesh->Id(), a->subMesh) < std::pair(b->mesh->Id(), b->subMesh);
+  };
   std::stable_sort(opaque.begin(), opaque.end(), byGeometry);
   std::stable_sort(casters.begin(), casters.end(), byGeometry);
   const Matrix4x4 viewProjection = list.projection * list.view;

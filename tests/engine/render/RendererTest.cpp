@@ -16,21 +16,25 @@ using Engine::Vector3;
 using namespace Engine::Render;
 
 // A unit cube with a normal per face, as the low-poly look wants.
-MeshGeometry UnitCube() {
-  MeshGeometry cube;
-  cube.id = MeshGeometry::NextId();
-  const Vector3 normals[] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
-                             Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
-  for (Vector3 n : normals) {
+Engine::Mesh UnitCube() {
+  std::vector<Vector3> positions, normals;
+  std::vector<std::uint32_t> indices;
+  const Vector3 faces[] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
+                           Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
+  for (Vector3 n : faces) {
     const Vector3 u = std::abs(n.y) > 0.5f ? Vector3::Right() : Vector3::Up();
     const Vector3 v = Vector3::Cross(n, u);
-    const auto base = static_cast<std::uint32_t>(cube.positions.size());
+    const auto base = static_cast<std::uint32_t>(positions.size());
     for (Vector3 corner : {n - u - v, n + u - v, n + u + v, n - u + v}) {
-      cube.positions.push_back(corner * 0.5f);
-      cube.normals.push_back(n);
+      positions.push_back(corner * 0.5f);
+      normals.push_back(n);
     }
-    cube.indices.insert(cube.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
+  Engine::Mesh cube("Cube");
+  cube.SetVertices(positions);
+  cube.SetNormals(normals);
+  cube.SetTriangles(indices);
   return cube;
 }
 
@@ -48,7 +52,7 @@ class RendererTest : public Testing::RenderFixture {
   }
 
   void AddBox(Vector3 center, Vector3 size, Color color, bool castsShadow = true) {
-    list.meshes.push_back({&cube, Matrix4x4::TRS(center, Quaternion(), size), color, castsShadow});
+    list.meshes.push_back({&cube, 0, Matrix4x4::TRS(center, Quaternion(), size), color, castsShadow});
   }
 
   Engine::Color PixelAt(const Engine::Platform::FramePixels& frame, Vector3 world) const {
@@ -56,7 +60,7 @@ class RendererTest : public Testing::RenderFixture {
     return frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
-  MeshGeometry cube = UnitCube();
+  Engine::Mesh cube = UnitCube();
   Engine::Camera* camera = nullptr;
   DrawList list;
 };
