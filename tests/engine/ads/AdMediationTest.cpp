@@ -188,7 +188,10 @@ TEST_P(AdShowTest, ShownAdStaysOnScreenForItsDurationThenClosesItself) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AdShowTest,
                          ::testing::Values(ShowCase{AdKind::Interstitial, false, {"closed(finished)"}},
-                                           ShowCase{AdKind::RewardedVideo, true, {"finished", "closed(finished)"}}));
+                                           ShowCase{AdKind::RewardedVideo, true, {"finished", "closed(finished)"}}),
+                         [](const auto& param) {
+                           return std::string(param.param.kind == AdKind::Interstitial ? "Interstitial" : "RewardedVideo");
+                         });
 
 TEST_F(AdMediationTest, RewardedVideoClosedEarlyIsNotFinished) {
   StartLoaded({}, AdKind::RewardedVideo);
@@ -300,18 +303,19 @@ TEST_F(AdMediationTest, ReportsComeOnlyFromTheFrameHookBeforeTheTicks) {
 }
 
 struct ListeningComponent : Component, AdInitializationListener {
-  int reports = 0;
-  void OnInitializationFinished(const std::vector<std::string>&) override { ++reports; }
+  int* reports = nullptr;  // outside the component, so a call after its death would show
+  void OnInitializationFinished(const std::vector<std::string>&) override { ++*reports; }
 };
 
 TEST_F(AdMediationTest, DestroyedListenerIsNotCalled) {
+  int reports = 0;
   auto* listener = Make()->AddComponent<ListeningComponent>();
-  Ref<ListeningComponent> kept(listener);
+  listener->reports = &reports;
   Ads().Initialize(AdApplicationKey::TestKey, {AdKind::Interstitial}, listener);
   runtime->Destroy(&listener->gameObject());
   StepSeconds(1);
-  EXPECT_FALSE(kept);
   EXPECT_TRUE(Ads().IsInitialized());
+  EXPECT_EQ(reports, 0);
 }
 
 TEST_F(AdMediationTest, FillRateDrawsFromTheSeededRandom) {
