@@ -11,13 +11,16 @@
 
 namespace Engine::Render {
 
-// One sub-mesh placed in the world in one colour (times its vertex colours).
+// One sub-mesh placed in the world in one colour (times its vertex colours);
+// emission adds on top, and unlit surfaces skip the lighting.
 struct MeshInstance {
   const Mesh* mesh = nullptr;
   int subMesh = 0;
   Matrix4x4 model = Matrix4x4::Identity();
   Color color;
   bool castsShadow = true;
+  Color emission = Color::Black();
+  bool unlit = false;
 };
 
 struct Particle {

@@ -1,12 +1,18 @@
 #include "engine/render/SceneCollector.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderScene.h"
+#include "engine/graphics/Renderer.h"
 
 namespace Engine::Render {
 
 void SceneCollector::Collect(DrawList& list, int width, int height) const {
   list.Clear();
   CollectCamera(list);
+  CollectMeshes(list);
+  CollectParticles(list);
   CollectCanvases(list, width, height);
 }
 
@@ -16,6 +22,19 @@ void SceneCollector::CollectCamera(DrawList& list) const {
   list.view = camera->ViewMatrix();
   list.projection = camera->ProjectionMatrix();
   list.clearColor = camera->BackgroundColor();
+}
+
+void SceneCollector::CollectMeshes(DrawList& list) {
+  for (const MeshDraw& draw : RenderScene::Meshes(Runtime::Current())) {
+    const Material& material = *draw.material;
+    list.meshes.push_back({draw.mesh, draw.subMesh, draw.localToWorld, material.Color(), draw.renderer->CastShadows(),
+                           material.EmissionColor(), material.Unlit()});
+  }
+}
+
+void SceneCollector::CollectParticles(DrawList& list) {
+  for (const ParticleDraw& particle : RenderScene::Particles(Runtime::Current()))
+    list.particles.push_back({particle.position, particle.size, particle.color});
 }
 
 void SceneCollector::CollectCanvases(DrawList& list, int width, int height) const {

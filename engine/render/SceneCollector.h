@@ -15,6 +15,8 @@ class SceneCollector {
 
  private:
   void CollectCamera(DrawList& list) const;
+  static void CollectMeshes(DrawList& list);
+  static void CollectParticles(DrawList& list);
   void CollectCanvases(DrawList& list, int width, int height) const;
 
   CanvasTessellator _canvases;

@@ -14,6 +14,7 @@ constexpr GLuint ModelSlot = 2;         // four columns: 2..5
 constexpr GLuint NormalMatrixSlot = 6;  // three columns: 6..8
 constexpr GLuint ColorSlot = 9;
 constexpr GLuint VertexColorSlot = 10;
+constexpr GLuint EmissionSlot = 11;
 constexpr int VertexFloats = 3 + 3 + 4;  // position, normal, colour
 
 void* Offset(size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); }
@@ -92,6 +93,9 @@ void MeshCache::Upload(const Mesh& mesh, int subMesh, Entry& entry) {
   glEnableVertexAttribArray(ColorSlot);
   glVertexAttribPointer(ColorSlot, 4, GL_FLOAT, GL_FALSE, stride, Offset(25));
   glVertexAttribDivisor(ColorSlot, 1);
+  glEnableVertexAttribArray(EmissionSlot);
+  glVertexAttribPointer(EmissionSlot, 4, GL_FLOAT, GL_FALSE, stride, Offset(29));
+  glVertexAttribDivisor(EmissionSlot, 1);
   glBindVertexArray(0);
 }
 

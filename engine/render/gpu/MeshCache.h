@@ -11,8 +11,8 @@ namespace Engine::Render {
 
 class MeshCache {
  public:
-  // Per instance: model matrix, normal matrix columns, colour.
-  static constexpr int InstanceFloats = 16 + 9 + 4;
+  // Per instance: model matrix, normal matrix columns, colour, emission with the unlit flag.
+  static constexpr int InstanceFloats = 16 + 9 + 4 + 4;
 
   MeshCache();
   ~MeshCache();

@@ -14,11 +14,14 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aVertexColor;
+layout(location = 11) in vec4 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 out vec3 vNormal;
 out vec4 vColor;
+out vec4 vEmission;
 void main() {
+  vEmission = aEmission;
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor * aVertexColor;
   gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
@@ -29,6 +32,7 @@ void main() {
 constexpr const char* FragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec4 vEmission;
 uniform vec3 uTowardsLight;
 uniform vec4 uLightColor;
 uniform vec4 uSkyColor;
@@ -41,7 +45,8 @@ void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max((dot(n, uTowardsLight) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
-  fragColor = vec4(vColor.rgb * (ambient + uLightColor.rgb * diffuse), vColor.a);
+  vec3 lit = vEmission.w > 0.5 ? vColor.rgb : vColor.rgb * (ambient + uLightColor.rgb * diffuse);
+  fragColor = vec4(lit + vEmission.rgb, vColor.a);
 }
 )";
 
@@ -56,6 +61,8 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   for (int column = 0; column < 3; ++column)
     for (int row = 0; row < 3; ++row) data.push_back(normalMatrix.At(column, row));
   data.insert(data.end(), {instance.color.r, instance.color.g, instance.color.b, instance.color.a});
+  const Color glow = instance.emission;
+  data.insert(data.end(), {glow.r, glow.g, glow.b, instance.unlit ? 1.0f : 0.0f});
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/camera/Camera.h"
+#include "engine/graphics/MeshFactory.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/WindowedHost.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +56,27 @@ class SceneRenderTest : public Testing::RenderFixture {
   Engine::Camera* camera = nullptr;
   Canvas* canvas = nullptr;
 };
+
+TEST_F(SceneRenderTest, MeshRenderersAppearWhereTheMainCameraSeesThem) {
+  camera->transform().SetPosition({0, 10, -8});
+  camera->transform().LookAt(Engine::Vector3::Zero());
+  const auto box = Engine::MeshFactory::Box();
+  const Engine::Vector3 places[] = {{-2, 0.5f, 0}, {2, 0.5f, 2}};
+  for (Engine::Vector3 place : places) {
+    Engine::GameObject* figure = Make("Figure");
+    figure->transform().SetPosition(place);
+    auto* renderer = figure->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMesh(box);
+    renderer->SetSharedMaterial(Engine::Material::Create("Red", Color(0.9f, 0.15f, 0.1f)));
+  }
+  const auto frame = RenderFrame();
+  for (Engine::Vector3 place : places) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(place);
+    const Color pixel = frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    EXPECT_GT(pixel.r, pixel.g + 0.3f) << place;
+  }
+  EXPECT_FALSE(DiffersFrom(frame.At(5, Height - 5), Background));
+}
 
 TEST_F(SceneRenderTest, FilledImageDrawsOnlyItsShareAndGroupAlphaFadesIt) {
   Image* timer = MakeElement<Image>("Timer", {0, 0}, {200, 200});
