@@ -1,0 +1,46 @@
+#pragma once
+// Base of the physics shapes on an object. While it is enabled on an active
+// object it is in the physics world: queries find it, triggers report its
+// contacts, and it follows its object's transform (and scale) every step.
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace Engine {
+
+class Rigidbody;
+namespace PhysicsBackend {
+struct ColliderProxy;
+class BulletWorld;
+}  // namespace PhysicsBackend
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool IsTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool isTrigger);
+  // The rigid body it moves with: the nearest one on its object or an ancestor.
+  Rigidbody* AttachedRigidbody() const;
+  // World-space box around the collider; empty while it is out of the world.
+  Bounds GetBounds() const;
+  bool IsInPhysicsWorld() const { return _proxy != nullptr; }
+
+  // The geometry in local space; the backend applies the object's scale.
+  virtual ColliderShape Shape() const = 0;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ protected:
+  // Subclasses call this after changing their geometry.
+  void ShapeChanged();
+
+ private:
+  friend class PhysicsBackend::BulletWorld;
+
+  PhysicsBackend::ColliderProxy* _proxy = nullptr;
+  bool _isTrigger = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// The trigger contacts that last physics step found, and the enter, stay and
+// exit messages that follow from them. A message goes to every component of
+// the collider's object (and of its rigid body's object), enabled or not, so
+// that a disabled behaviour can wake up on contact.
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Collider;
+class Scene;
+
+class TriggerContacts {
+ public:
+  using Pair = std::pair<Collider*, Collider*>;
+
+  // `touching` is this step's list of touching pairs, in a stable order.
+  // Exits are sent first, then enters and stays in the order of the list.
+  void Update(const std::vector<Pair>& touching);
+  // A collider is leaving the world (disabled, deactivated, destroyed): its
+  // contacts end, and the colliders that stay receive an exit.
+  void EndContactsOf(const Collider& leaving);
+  // Its contacts end without any message (the engine is shutting down).
+  void DropContactsOf(const Collider& leaving);
+  // Contacts with a collider outside `kept` end without any message (the
+  // other scenes are being unloaded).
+  void DropContactsOutside(const Scene& kept);
+  size_t Count() const { return _contacts.size(); }
+
+ private:
+  struct Contact {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool entered = false;
+    bool ended = false;
+  };
+  struct PairHash {
+    size_t operator()(const Pair& pair) const;
+  };
+  std::vector<std::shared_ptr<Contact>> TakeContactsOf(const Collider& collider);
+  void Forget(const std::shared_ptr<Contact>& contact);
+
+  std::vector<std::shared_ptr<Contact>> _contacts;  // in order of beginning
+  std::unordered_map<Pair, std::shared_ptr<Contact>, PairHash> _byPair;
+};
+
+}  // namespace Engine

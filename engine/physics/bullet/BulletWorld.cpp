@@ -1,0 +1,516 @@
+#include "engine/physics/bullet/BulletWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ShapeFactory.h"
+
+namespace Engine::PhysicsBackend {
+namespace {
+
+// Shapes closer than this count as touching (float noise on exact contact).
+constexpr float ContactTolerance = 1e-4f;
+// An "unlimited" query reaches this far; longer segments lose precision in Bullet's fractions.
+constexpr float LongestQuery = 1e4f;
+
+ColliderProxy& ProxyOf(const btCollisionObject& object) {
+  return *static_cast<ColliderProxy*>(object.getUserPointer());
+}
+
+ColliderProxy& ProxyOf(const btBroadphaseProxy& proxy) {
+  return ProxyOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+}
+
+bool IsQueryObject(const btBroadphaseProxy& proxy) { return (proxy.m_collisionFilterGroup & QueryGroup) != 0; }
+
+btTransform ObjectPose(const Transform& transform) { return Pose(transform.Position(), transform.Rotation()); }
+
+btTransform ColliderPose(const ColliderProxy& proxy) {
+  const Transform& transform = proxy.collider->transform();
+  return Pose(transform.TransformPoint(proxy.center), transform.Rotation());
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  constexpr float Tolerance = 1e-6f;
+  return (a.getOrigin() - b.getOrigin()).length2() < Tolerance * Tolerance &&
+         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < Tolerance;
+}
+
+bool SameScale(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-12f; }
+
+float Damping(float drag) { return std::clamp(1.0f - std::exp(-std::max(drag, 0.0f)), 0.0f, 1.0f); }
+
+btVector3 Freedom(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
+                  RigidbodyConstraints z) {
+  return {HasConstraint(constraints, x) ? 0.0f : 1.0f, HasConstraint(constraints, y) ? 0.0f : 1.0f,
+          HasConstraint(constraints, z) ? 0.0f : 1.0f};
+}
+
+template <class T>
+void EraseValue(std::vector<T>& list, const T& value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+  ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : ClosestRayResultCallback(from, to), _filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(*proxy); }
+  const QueryFilter& _filter;
+};
+
+struct AllRayHits : btCollisionWorld::AllHitsRayResultCallback {
+  AllRayHits(const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : AllHitsRayResultCallback(from, to), _filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(*proxy); }
+  const QueryFilter& _filter;
+};
+
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+  ClosestSweep(const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : ClosestConvexResultCallback(from, to), _filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(*proxy); }
+  const QueryFilter& _filter;
+};
+
+// Collects the query objects that really touch one object (contact points at
+// zero distance or closer, not bounding boxes).
+class TouchCollector : public btCollisionWorld::ContactResultCallback {
+ public:
+  explicit TouchCollector(const btCollisionObject& probe) : _probe(probe) {
+    m_closestDistanceThreshold = ContactTolerance;
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper* second, int, int) override {
+    if (point.getDistance() > ContactTolerance) return 0;
+    const btCollisionObject* other =
+        first->getCollisionObject() == &_probe ? second->getCollisionObject() : first->getCollisionObject();
+    ColliderProxy* proxy = &ProxyOf(*other);
+    if (std::find(touched.begin(), touched.end(), proxy) == touched.end()) touched.push_back(proxy);
+    return 0;
+  }
+  // Sorted by the order of entering the world, so results do not depend on tree layout.
+  void SortBySerial() {
+    std::sort(touched.begin(), touched.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+  }
+  std::vector<ColliderProxy*> touched;
+
+ private:
+  const btCollisionObject& _probe;
+};
+
+class FilteredTouches : public TouchCollector {
+ public:
+  FilteredTouches(const btCollisionObject& probe, const QueryFilter& filter) : TouchCollector(probe), _filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(*proxy); }
+
+ private:
+  const QueryFilter& _filter;
+};
+
+// The colliders a trigger reports contacts with: not itself, not its own
+// object or rigid body, and a trigger met from both sides only once.
+class TriggerPartners : public TouchCollector {
+ public:
+  explicit TriggerPartners(const ColliderProxy& trigger) : TouchCollector(trigger.queryObject), _trigger(trigger) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!IsQueryObject(*proxy)) return false;
+    const ColliderProxy& other = ProxyOf(*proxy);
+    if (&other == &_trigger || &other.collider->gameObject() == &_trigger.collider->gameObject()) return false;
+    if (_trigger.body != nullptr && other.body == _trigger.body) return false;
+    return !(other.collider->IsTrigger() && other.serial < _trigger.serial);
+  }
+
+ private:
+  const ColliderProxy& _trigger;
+};
+
+RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, const btVector3& normal,
+                   float distance) {
+  return {ToEngine(point), ToEngine(normal.length2() > 0 ? normal.normalized() : normal), distance,
+          ProxyOf(object).collider};
+}
+
+}  // namespace
+
+bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
+  if (!IsQueryObject(proxy)) return false;
+  const Collider& collider = *ProxyOf(proxy).collider;
+  if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
+  if (collider.IsTrigger() && !hitTriggers) return false;
+  return std::find(excluded.begin(), excluded.end(), &collider) == excluded.end();
+}
+
+BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
+  // Query objects and obstacles get their boxes updated when they move.
+  _world.setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() {
+  for (auto& body : _bodies) {
+    if (body->inWorld) _world.removeRigidBody(body->body.get());
+    body->rigidbody->_proxy = nullptr;
+  }
+  for (auto& proxy : _colliders) {
+    if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
+    _world.removeCollisionObject(&proxy->queryObject);
+    proxy->collider->_proxy = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Colliders
+// ---------------------------------------------------------------------------
+void BulletWorld::Add(Collider& collider) {
+  auto proxy = std::make_unique<ColliderProxy>();
+  proxy->world = &_owner;
+  proxy->collider = &collider;
+  proxy->serial = _nextSerial++;
+  const ColliderShape shape = collider.Shape();
+  proxy->center = shape.center;
+  proxy->scale = collider.transform().LossyScale();
+  proxy->shape = ShapeFactory::Build(shape, proxy->scale);
+  btCollisionObject& query = proxy->queryObject;
+  query.setCollisionShape(proxy->shape.get());
+  query.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  query.setUserPointer(proxy.get());
+  query.setWorldTransform(ColliderPose(*proxy));
+  _world.addCollisionObject(&query, QueryGroup, 0);
+  collider._proxy = proxy.get();
+  _colliders.push_back(std::move(proxy));
+  Place(*collider._proxy);
+}
+
+void BulletWorld::Remove(Collider& collider) {
+  ColliderProxy* proxy = collider._proxy;
+  Unplace(*proxy);
+  _world.removeCollisionObject(&proxy->queryObject);
+  collider._proxy = nullptr;
+  std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
+}
+
+void BulletWorld::Discard(Collider& collider) {
+  ColliderProxy* proxy = collider._proxy;
+  if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
+  if (BodyProxy* body = proxy->body) {
+    EraseValue(body->attached, proxy);
+    // Its compound refers to the shape about to go; the body stays out until rebuilt.
+    if (proxy->solid && body->inWorld) _world.removeRigidBody(body->body.get());
+    if (proxy->solid) body->inWorld = false;
+  }
+  _world.removeCollisionObject(&proxy->queryObject);
+  collider._proxy = nullptr;
+  std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
+}
+
+void BulletWorld::RebuildShape(ColliderProxy& proxy) {
+  const ColliderShape shape = proxy.collider->Shape();
+  proxy.center = shape.center;
+  proxy.scale = proxy.collider->transform().LossyScale();
+  // The old shape lives until nothing in the world refers to it any more.
+  std::unique_ptr<btCollisionShape> old = std::exchange(proxy.shape, ShapeFactory::Build(shape, proxy.scale));
+  for (btCollisionObject* object : {&proxy.queryObject, proxy.obstacle.get()}) {
+    if (object == nullptr) continue;
+    btBroadphaseProxy* handle = object->getBroadphaseHandle();
+    const int group = handle->m_collisionFilterGroup, mask = handle->m_collisionFilterMask;
+    _world.removeCollisionObject(object);
+    object->setCollisionShape(proxy.shape.get());
+    object->setWorldTransform(ColliderPose(proxy));
+    _world.addCollisionObject(object, group, mask);
+  }
+  if (proxy.body != nullptr && proxy.solid) Refresh(*proxy.body);
+}
+
+void BulletWorld::Place(ColliderProxy& proxy) {
+  Unplace(proxy);
+  proxy.solid = !proxy.collider->IsTrigger();
+  proxy.body = NearestBody(*proxy.collider);
+  if (proxy.body != nullptr) {
+    proxy.body->attached.push_back(&proxy);
+    if (proxy.solid) Refresh(*proxy.body);
+  } else if (proxy.solid) {
+    MakeObstacle(proxy);
+  }
+}
+
+void BulletWorld::Unplace(ColliderProxy& proxy) {
+  if (proxy.obstacle) {
+    _world.removeCollisionObject(proxy.obstacle.get());
+    proxy.obstacle.reset();
+  }
+  if (BodyProxy* body = std::exchange(proxy.body, nullptr)) {
+    EraseValue(body->attached, &proxy);
+    if (proxy.solid) Refresh(*body);
+  }
+}
+
+void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
+  proxy.obstacle = std::make_unique<btCollisionObject>();
+  proxy.obstacle->setCollisionShape(proxy.shape.get());
+  proxy.obstacle->setUserPointer(&proxy);
+  proxy.obstacle->setWorldTransform(ColliderPose(proxy));
+  _world.addCollisionObject(proxy.obstacle.get(), StaticGroup, DynamicGroup);
+}
+
+void BulletWorld::SetPose(ColliderProxy& proxy) {
+  const btTransform pose = ColliderPose(proxy);
+  proxy.queryObject.setWorldTransform(pose);
+  _world.updateSingleAabb(&proxy.queryObject);
+  if (proxy.obstacle) {
+    proxy.obstacle->setWorldTransform(pose);
+    _world.updateSingleAabb(proxy.obstacle.get());
+  }
+}
+
+BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
+  for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent())
+    for (const auto& component : t->gameObject().Components())
+      if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
+          rigidbody != nullptr && rigidbody->_proxy != nullptr && rigidbody->_proxy->world == &_owner)
+        return rigidbody->_proxy;
+  return nullptr;
+}
+
+Bounds BulletWorld::BoundsOf(const ColliderProxy& proxy) const {
+  btVector3 lo, hi;
+  proxy.shape->getAabb(ColliderPose(proxy), lo, hi);
+  return Bounds::FromMinMax(ToEngine(lo), ToEngine(hi));
+}
+
+// ---------------------------------------------------------------------------
+// Rigid bodies
+// ---------------------------------------------------------------------------
+void BulletWorld::Add(Rigidbody& rigidbody) {
+  auto body = std::make_unique<BodyProxy>();
+  body->world = &_owner;
+  body->rigidbody = &rigidbody;
+  body->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &_emptyShape));
+  body->body->setUserPointer(body.get());
+  body->body->setLinearVelocity(ToBullet(rigidbody._velocity));
+  body->body->setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+  rigidbody._proxy = body.get();
+  _bodies.push_back(std::move(body));
+  Refresh(*rigidbody._proxy);
+  // Colliders below it now move with it rather than with whatever they had before.
+  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>())
+    if (collider->_proxy != nullptr && collider->_proxy->world == &_owner) Place(*collider->_proxy);
+}
+
+void BulletWorld::Remove(Rigidbody& rigidbody) {
+  BodyProxy* body = rigidbody._proxy;
+  rigidbody._velocity = ToEngine(body->body->getLinearVelocity());
+  rigidbody._angularVelocity = ToEngine(body->body->getAngularVelocity());
+  rigidbody._proxy = nullptr;
+  if (body->inWorld) _world.removeRigidBody(body->body.get());
+  body->inWorld = false;
+  for (ColliderProxy* proxy : std::exchange(body->attached, {})) {
+    proxy->body = nullptr;
+    Place(*proxy);
+  }
+  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+}
+
+void BulletWorld::Discard(Rigidbody& rigidbody) {
+  BodyProxy* body = rigidbody._proxy;
+  rigidbody._proxy = nullptr;
+  if (body->inWorld) _world.removeRigidBody(body->body.get());
+  for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
+  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+}
+
+void BulletWorld::Refresh(BodyProxy& proxy) {
+  btRigidBody& body = *proxy.body;
+  const Rigidbody& settings = *proxy.rigidbody;
+  if (proxy.inWorld) _world.removeRigidBody(&body);
+
+  const btTransform pose = ObjectPose(settings.transform());
+  auto compound = std::make_unique<btCompoundShape>();
+  proxy.parts.clear();
+  for (ColliderProxy* part : proxy.attached) {
+    if (!part->solid) continue;
+    compound->addChildShape(pose.inverse() * ColliderPose(*part), part->shape.get());
+    proxy.parts.push_back(part);
+  }
+  body.setCollisionShape(proxy.parts.empty() ? static_cast<btCollisionShape*>(&_emptyShape) : compound.get());
+  proxy.compound = std::move(compound);
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  proxy.written = pose;
+
+  const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
+  if (settings._isKinematic) {
+    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    group = KinematicGroup;
+    mask = DynamicGroup;
+  } else {
+    body.setCollisionFlags(flags);
+    btVector3 inertia(0, 0, 0);
+    if (!proxy.parts.empty()) proxy.compound->calculateLocalInertia(settings._mass, inertia);
+    body.setMassProps(settings._mass, inertia);
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+  }
+  if (settings._useGravity) {
+    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(_world.getGravity());
+  } else {
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(btVector3(0, 0, 0));
+  }
+  body.setDamping(Damping(settings._drag), Damping(settings._angularDrag));
+  const RigidbodyConstraints constraints = settings._constraints;
+  using C = RigidbodyConstraints;
+  body.setLinearFactor(Freedom(constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+  body.setAngularFactor(Freedom(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+  body.updateInertiaTensor();
+  _world.addRigidBody(&body, group, mask);
+  proxy.inWorld = true;
+}
+
+void BulletWorld::SetGravity(Vector3 gravity) {
+  _world.setGravity(ToBullet(gravity));
+  // The world skips sleeping bodies; gravity reaches them too.
+  for (auto& body : _bodies)
+    if (body->rigidbody->_useGravity && !body->rigidbody->_isKinematic) body->body->setGravity(ToBullet(gravity));
+}
+
+// ---------------------------------------------------------------------------
+// Stepping
+// ---------------------------------------------------------------------------
+void BulletWorld::SyncTransforms() {
+  for (auto& proxy : _colliders) {
+    if (NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
+    if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
+    SetPose(*proxy);
+  }
+  for (auto& body : _bodies) SyncBody(*body);
+}
+
+void BulletWorld::SyncBody(BodyProxy& proxy) {
+  btRigidBody& body = *proxy.body;
+  const btTransform pose = ObjectPose(proxy.rigidbody->transform());
+  // A dynamic body follows its transform only when someone moved it.
+  if (proxy.rigidbody->_isKinematic || !SamePose(pose, proxy.written)) {
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    if (!proxy.rigidbody->_isKinematic) body.activate(true);
+  }
+  proxy.written = pose;
+  bool partsMoved = false;
+  for (size_t i = 0; i < proxy.parts.size(); ++i) {
+    const btTransform local = pose.inverse() * ColliderPose(*proxy.parts[i]);
+    if (SamePose(local, proxy.compound->getChildTransform(static_cast<int>(i)))) continue;
+    proxy.compound->updateChildTransform(static_cast<int>(i), local, false);
+    partsMoved = true;
+  }
+  if (partsMoved) {
+    proxy.compound->recalculateLocalAabb();
+    _world.updateSingleAabb(&body);
+  }
+}
+
+void BulletWorld::Simulate(float deltaTime) {
+  _world.stepSimulation(deltaTime, 0, deltaTime);
+  for (auto& proxy : _bodies) {
+    const btTransform& pose = proxy->body->getWorldTransform();
+    if (proxy->rigidbody->_isKinematic || SamePose(pose, proxy->written)) continue;
+    Transform& transform = proxy->rigidbody->transform();
+    transform.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
+    proxy->written = ObjectPose(transform);
+    for (ColliderProxy* collider : proxy->attached) SetPose(*collider);
+  }
+}
+
+std::vector<TriggerContacts::Pair> BulletWorld::TouchingTriggerPairs() {
+  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> touching;
+  for (auto& proxy : _colliders) {
+    if (!proxy->collider->IsTrigger()) continue;
+    TriggerPartners partners(*proxy);
+    _world.contactTest(&proxy->queryObject, partners);
+    for (ColliderProxy* other : partners.touched)
+      touching.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other) : std::pair(other, proxy.get()));
+  }
+  std::sort(touching.begin(), touching.end(), [](const auto& a, const auto& b) {
+    return a.first->serial != b.first->serial ? a.first->serial < b.first->serial : a.second->serial < b.second->serial;
+  });
+  std::vector<TriggerContacts::Pair> pairs;
+  pairs.reserve(touching.size());
+  for (const auto& [a, b] : touching) pairs.emplace_back(a->collider, b->collider);
+  return pairs;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+// ---------------------------------------------------------------------------
+bool BulletWorld::Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit& hit) {
+  const Vector3 direction = ray.direction.Normalized();
+  const float length = std::min(maxDistance, LongestQuery);
+  if (!(length > 0) || direction.SqrMagnitude() == 0) return false;
+  const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + direction * length);
+  ClosestRay result(from, to, filter);
+  _world.rayTest(from, to, result);
+  if (!result.hasHit()) return false;
+  hit = MakeHit(*result.m_collisionObject, result.m_hitPointWorld, result.m_hitNormalWorld,
+                result.m_closestHitFraction * length);
+  return true;
+}
+
+std::vector<RaycastHit> BulletWorld::RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter) {
+  const Vector3 direction = ray.direction.Normalized();
+  const float length = std::min(maxDistance, LongestQuery);
+  if (!(length > 0) || direction.SqrMagnitude() == 0) return {};
+  const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + direction * length);
+  AllRayHits result(from, to, filter);
+  _world.rayTest(from, to, result);
+  std::vector<RaycastHit> hits;
+  for (int i = 0; i < result.m_collisionObjects.size(); ++i)
+    hits.push_back(MakeHit(*result.m_collisionObjects[i], result.m_hitPointWorld[i], result.m_hitNormalWorld[i],
+                           result.m_hitFractions[i] * length));
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {
+  if (!(radius >= 0)) return {};
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(Pose(center));
+  FilteredTouches result(probe, filter);
+  _world.contactTest(&probe, result);
+  result.SortBySerial();
+  std::vector<Collider*> colliders;
+  colliders.reserve(result.touched.size());
+  for (ColliderProxy* proxy : result.touched) colliders.push_back(proxy->collider);
+  return colliders;
+}
+
+bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                             const QueryFilter& filter, RaycastHit& hit) {
+  const Vector3 unit = direction.Normalized();
+  const float length = std::min(maxDistance, LongestQuery);
+  if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
+  QueryFilter sweepFilter = filter;
+  for (Collider* touchedAtStart : OverlapSphere(origin, radius, filter)) sweepFilter.excluded.push_back(touchedAtStart);
+  btSphereShape sphere(radius);
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
+  ClosestSweep result(from, to, sweepFilter);
+  _world.convexSweepTest(&sphere, Pose(origin), Pose(origin + unit * length), result);
+  if (!result.hasHit()) return false;
+  hit = MakeHit(*result.m_hitCollisionObject, result.m_hitPointWorld, result.m_hitNormalWorld,
+                result.m_closestHitFraction * length);
+  return true;
+}
+
+}  // namespace Engine::PhysicsBackend

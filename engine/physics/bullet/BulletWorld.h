@@ -1,0 +1,126 @@
+#pragma once
+// The Bullet side of the physics world (private to the physics module).
+// Every collider has a query object that rays, overlaps, sweeps and trigger
+// tests look at; the simulation sees solid colliders either as static
+// obstacles or as parts of their rigid body's compound shape. Query objects
+// are in a group no broadphase pair is ever made for, so they cost the
+// simulation nothing and the stock kinematic/static pair filtering never
+// hides a trigger contact: those are found with exact contact tests.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace Engine {
+class Collider;
+class Rigidbody;
+class PhysicsWorld;
+}  // namespace Engine
+
+namespace Engine::PhysicsBackend {
+
+enum CollisionGroup : int {
+  StaticGroup = 1,     // solid colliders without a rigid body
+  DynamicGroup = 2,    // simulated rigid bodies
+  KinematicGroup = 4,  // rigid bodies moved by their transform
+  QueryGroup = 8,      // one per collider, for queries and triggers
+};
+
+struct BodyProxy;
+
+struct ColliderProxy {
+  PhysicsWorld* world = nullptr;
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;  // order of entering the world
+  std::unique_ptr<btCollisionShape> shape;
+  Vector3 center;  // of the shape, in the object's local space
+  Vector3 scale;   // the world scale the shape was built for
+  btCollisionObject queryObject;
+  std::unique_ptr<btCollisionObject> obstacle;  // a solid collider without a rigid body
+  BodyProxy* body = nullptr;                    // the rigid body it moves with
+  bool solid = false;                           // placed as a solid (not a trigger)
+};
+
+struct BodyProxy {
+  PhysicsWorld* world = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderProxy*> attached;  // every collider moving with the body
+  std::vector<ColliderProxy*> parts;     // the solid ones, in compound order
+  btTransform written;                   // the pose last exchanged with the transform
+  bool inWorld = false;
+};
+
+// Which colliders a query may report.
+struct QueryFilter {
+  int layerMask = ~0;
+  bool hitTriggers = true;
+  std::vector<const Collider*> excluded;
+  bool Accepts(const btBroadphaseProxy& proxy) const;
+};
+
+class BulletWorld {
+ public:
+  explicit BulletWorld(PhysicsWorld& owner);
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  // Removal that touches only the physics side: the scene may be half destroyed.
+  void Discard(Collider& collider);
+  // After a change of geometry or scale.
+  void RebuildShape(ColliderProxy& proxy);
+  // After a change of the trigger flag or of the nearest rigid body.
+  void Place(ColliderProxy& proxy);
+
+  void Add(Rigidbody& rigidbody);
+  void Remove(Rigidbody& rigidbody);
+  void Discard(Rigidbody& rigidbody);
+  // After a change of the body's settings or colliders.
+  void Refresh(BodyProxy& body);
+
+  void SetGravity(Vector3 gravity);
+  // Transforms into the world: poses, scales, re-parented colliders.
+  void SyncTransforms();
+  // One simulation step, then dynamic bodies write their poses back.
+  void Simulate(float deltaTime);
+  // Pairs touching now with at least one trigger, in a stable order.
+  std::vector<TriggerContacts::Pair> TouchingTriggerPairs();
+
+  bool Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit& hit);
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter);
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, const QueryFilter& filter);
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                  RaycastHit& hit);
+
+  Bounds BoundsOf(const ColliderProxy& proxy) const;
+
+ private:
+  void Unplace(ColliderProxy& proxy);
+  void MakeObstacle(ColliderProxy& proxy);
+  void SetPose(ColliderProxy& proxy);
+  void SyncBody(BodyProxy& body);
+  BodyProxy* NearestBody(const Collider& collider) const;
+
+  PhysicsWorld& _owner;
+  btDefaultCollisionConfiguration _configuration;
+  btCollisionDispatcher _dispatcher{&_configuration};
+  btDbvtBroadphase _broadphase;
+  btSequentialImpulseConstraintSolver _solver;
+  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  btEmptyShape _emptyShape;  // a rigid body without solid colliders
+  std::vector<std::unique_ptr<ColliderProxy>> _colliders;  // in order of entering
+  std::vector<std::unique_ptr<BodyProxy>> _bodies;
+  std::uint64_t _nextSerial = 0;
+};
+
+}  // namespace Engine::PhysicsBackend
