@@ -55,6 +55,11 @@ GameObject* TemplateLibrary::Instantiate(const std::string& name, Vector3 positi
   return root;
 }
 
+GameObject* TemplateLibrary::InstantiateAt(const std::string& name, Vector3 position) {
+  GameObject* dormant = Dormant(name);
+  return Instantiate(name, position, dormant != nullptr ? dormant->transform().LocalRotation() : Quaternion::Identity());
+}
+
 GameObject* TemplateLibrary::InstantiateAsChild(const std::string& name, Transform& parent) {
   GameObject* root = Build(name, &parent);
   if (root == nullptr) return nullptr;

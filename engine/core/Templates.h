@@ -24,6 +24,8 @@ class TemplateLibrary {
   GameObject* Dormant(const std::string& name);
   // A fresh hierarchy at a world position and rotation, its creation steps run.
   GameObject* Instantiate(const std::string& name, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  // At a world position with the template's own rotation (as effects are placed).
+  GameObject* InstantiateAt(const std::string& name, Vector3 position);
   // As a child of `parent`, keeping the template's own local placement.
   GameObject* InstantiateAsChild(const std::string& name, Transform& parent);
   void Clear();

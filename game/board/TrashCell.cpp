@@ -1,0 +1,28 @@
+#include "game/board/TrashCell.h"
+
+#include "engine/core/Runtime.h"
+#include "game/board/MergeObject.h"
+#include "game/progress/CurrencyHandler.h"
+
+namespace Vantor::Merge {
+
+void TrashCell::SetMergeObject(Vantor::Merge::MergeObject* mergeObject) {
+  if (mergeObject != nullptr) DeleteMergeObject(*mergeObject);
+}
+
+void TrashCell::DeleteMergeObject(Vantor::Merge::MergeObject& mergeObject) {
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  if (!MergeParticle().empty()) runtime.Templates().InstantiateAt(MergeParticle(), CentralPoint());
+  CurrencyHandler* currency = CurrencyHandler::Instance();
+  int price = 0;
+  switch (mergeObject.WarriorType()) {
+    case ::WarriorType::Swordman: price = currency->CurrentWarriorCost(); break;
+    case ::WarriorType::Archer: price = currency->CurrentArcherCost(); break;
+    default: break;
+  }
+  const int refund = static_cast<int>(static_cast<float>(_moneyAddPercent) / 100.0f * static_cast<float>(price));
+  currency->IncreaseCurrencyAmount(refund);
+  runtime.Destroy(&mergeObject.gameObject());
+}
+
+}  // namespace Vantor::Merge
