@@ -12,9 +12,9 @@
 // run in real (unscaled) seconds: an ad keeps loading and playing while game
 // time is paused.
 //
-// The window draws Showing() as a full-screen overlay and calls
-// CloseShowing() from its close button and ClickShowing() from the ad area;
-// headless, a shown ad closes itself after AdSettings::adSeconds.
+// AdOverlay draws Showing() as a full-screen overlay and calls CloseShowing()
+// from its close button and ClickShowing() from the ad area. With or without
+// it, a shown ad closes itself after AdSettings::adSeconds.
 #include <array>
 #include <functional>
 #include <memory>
