@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -235,6 +237,35 @@ TEST_F(AudioSourceTest, SwappedOutputReceivesTheMix) {
   Step(2);
   ASSERT_EQ(record.size(), 16u);
   for (float sample : record) EXPECT_FLOAT_EQ(sample, 0.3f);
+}
+
+// A device callback thread pulls the mix while the game changes its sources;
+// run under ThreadSanitizer this shows the mixer's locking holds.
+TEST_F(AudioSourceTest, MixCanBePulledFromAnotherThread) {
+  Engine::AudioMixer mixer("Main");
+  std::atomic<bool> done{false};
+  std::atomic<int> blocks{0};
+  AudioSystem& audio = Audio();  // made on the main thread, as the window's output would be
+  std::thread device([&] {
+    std::vector<float> block(512);
+    while (!done) {
+      audio.Mix(block.data(), 256);
+      ++blocks;
+    }
+  });
+  for (int i = 0; i < 200; ++i) {
+    auto* source = MakeSource(Level(0.2f, 0.05f));
+    source->SetOutputAudioMixerGroup(mixer.Master());
+    source->Play();
+    source->PlayOneShot(Level(0.1f, 0.02f));
+    mixer.Master()->SetVolume(static_cast<float>(-(i % 80)));
+    if (i % 3 == 0) runtime->Destroy(&source->gameObject());
+    Step();
+  }
+  while (blocks < 10) std::this_thread::yield();
+  done = true;
+  device.join();
+  EXPECT_GE(blocks.load(), 10);
 }
 
 }  // namespace
