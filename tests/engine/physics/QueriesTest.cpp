@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+
+using namespace Engine;
+using Testing::PhysicsFixture;
+
+namespace {
+
+class QueriesTest : public PhysicsFixture {};
+
+const Ray DownFromAbove({0, 10, 0}, {0, -1, 0});
+
+TEST_F(QueriesTest, RayReportsTheNearestHitWithPointNormalAndDistance) {
+  MakeBox("Low", {0, 0, 0});
+  BoxCollider* high = MakeBox("High", {0, 3, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit));
+  EXPECT_EQ(hit.collider, high);
+  EXPECT_NEAR(hit.point.y, 3.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+}
+
+TEST_F(QueriesTest, RayStopsAtItsLength) {
+  MakeBox("Box", {0, 0, 0});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(DownFromAbove, hit, 9.0f));
+  EXPECT_TRUE(Physics::Raycast(DownFromAbove, hit, 9.6f));
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 10, 0}, {0, 1, 0}), hit));
+}
+
+TEST_F(QueriesTest, LayerMasksChooseWhatTheRaySees) {
+  Layers::SetName(8, "QueriesCell");
+  BoxCollider* cell = MakeBox("Cell", {0, 0, 0});
+  cell->gameObject().SetLayer(8);
+  BoxCollider* roof = MakeBox("Roof", {0, 3, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit, Physics::Infinity, LayerMask::GetMask({"QueriesCell"})));
+  EXPECT_EQ(hit.collider, cell);
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit, Physics::Infinity, LayerMask::GetMask({"Default"})));
+  EXPECT_EQ(hit.collider, roof);
+  EXPECT_FALSE(Physics::Raycast(DownFromAbove, hit, Physics::Infinity, LayerMask::GetMask({"Water"})));
+}
+
+TEST_F(QueriesTest, IgnoreRaycastLayerIsSkippedUnlessAskedFor) {
+  BoxCollider* floor = MakeBox("Floor", {0, 0, 0});
+  BoxCollider* hidden = MakeBox("Hidden", {0, 3, 0});
+  hidden->gameObject().SetLayer(Layers::IgnoreRaycast);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit));
+  EXPECT_EQ(hit.collider, floor);
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit, Physics::Infinity, Physics::AllLayers));
+  EXPECT_EQ(hit.collider, hidden);
+  ASSERT_TRUE(Physics::SphereCast({0, 10, 0}, 0.2f, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, floor);
+}
+
+TEST_F(QueriesTest, TriggersAreHitUnlessTheQueryOrTheGlobalSwitchSaysOtherwise) {
+  BoxCollider* floor = MakeBox("Floor", {0, 0, 0});
+  BoxCollider* zone = MakeBox("Zone", {0, 3, 0});
+  zone->SetIsTrigger(true);
+  const int mask = Physics::DefaultRaycastLayers;
+  struct Case {
+    QueryTriggerInteraction triggers;
+    bool hitTriggersGlobally;
+    Collider* expected;
+  };
+  const Case cases[] = {
+      {QueryTriggerInteraction::UseGlobal, true, zone},   {QueryTriggerInteraction::UseGlobal, false, floor},
+      {QueryTriggerInteraction::Collide, false, zone},    {QueryTriggerInteraction::Ignore, true, floor},
+  };
+  for (const Case& c : cases) {
+    Physics::SetQueriesHitTriggers(c.hitTriggersGlobally);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit, Physics::Infinity, mask, c.triggers));
+    EXPECT_EQ(hit.collider, c.expected) << static_cast<int>(c.triggers) << " " << c.hitTriggersGlobally;
+    EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 0.1f, mask, c.triggers).size(), c.expected == zone ? 1u : 0u);
+  }
+}
+
+TEST_F(QueriesTest, RaycastAllListsEveryColliderNearestFirst) {
+  BoxCollider* low = MakeBox("Low", {0, 0, 0});
+  BoxCollider* high = MakeBox("High", {0, 3, 0});
+  BoxCollider* middle = MakeBox("Middle", {0, 1.5f, 0});
+  MakeBox("Aside", {5, 0, 0});
+  const auto hits = Physics::RaycastAll(DownFromAbove);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider, high);
+  EXPECT_EQ(hits[1].collider, middle);
+  EXPECT_EQ(hits[2].collider, low);
+  EXPECT_NEAR(hits[2].distance, 9.5f, 1e-3f);
+}
+
+TEST_F(QueriesTest, OverlapSphereNeedsRealContactNotJustTheBoundingBox) {
+  // The sphere reaches into the box's bounding box at its corner, not into the box.
+  MakeBox("Box", {0, 0, 0});
+  const Vector3 nearCorner{0.9f, 0.9f, 0.9f};
+  EXPECT_TRUE(Physics::OverlapSphere(nearCorner, 0.6f).empty());
+  EXPECT_EQ(Physics::OverlapSphere(nearCorner, 0.8f).size(), 1u);
+}
+
+TEST_F(QueriesTest, OverlapSphereListsCollidersInTheOrderTheyCameAndHonoursTheMask) {
+  Layers::SetName(9, "QueriesWarrior");
+  SphereCollider* first = MakeSphere("First", {1, 0, 0});
+  SphereCollider* second = MakeSphere("Second", {-1, 0, 0});
+  CapsuleCollider* third = Make("Third")->AddComponent<CapsuleCollider>();
+  third->gameObject().SetLayer(9);
+  MakeSphere("Far", {10, 0, 0});
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f), (std::vector<Collider*>{first, second, third}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, LayerMask::GetMask({"QueriesWarrior"})),
+            (std::vector<Collider*>{third}));
+}
+
+TEST_F(QueriesTest, SphereCastFindsTheFirstColliderOnItsWay) {
+  BoxCollider* wall = MakeBox("Wall", {0, 0, 10});
+  MakeBox("Behind", {0, 0, 20});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, wall);
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-2f);
+  EXPECT_NEAR(hit.point.z, 9.5f, 1e-2f);
+  EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, hit, 8.0f));
+  // A sphere wider than the gap still touches a box the ray would miss.
+  MakeBox("Side", {1.8f, 0, 5});
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 1.5f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Side");
+}
+
+TEST_F(QueriesTest, SphereCastPassesOverWhatItTouchesAtItsStart) {
+  SphereCollider* self = MakeSphere("Self", {0, 0, 0});
+  BoxCollider* target = MakeBox("Target", {0, 0, 50});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast(self->transform().Position(), 2.0f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, target);
+}
+
+TEST_F(QueriesTest, MeshColliderIsTheConvexHullOfItsPoints) {
+  auto* pyramid = Make("Pyramid")->AddComponent<MeshCollider>();
+  pyramid->SetPoints({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}, {0, 0.5f, 0}});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(DownFromAbove, hit));
+  EXPECT_EQ(hit.collider, pyramid);
+  EXPECT_NEAR(hit.point.y, 2.0f, 0.02f);
+  EXPECT_FALSE(Physics::Raycast(Ray({0.9f, 10, 0.9f}, {0, -1, 0}), hit, 9.5f));
+  EXPECT_TRUE(Physics::Raycast(Ray({0.9f, 10, 0.9f}, {0, -1, 0}), hit));
+}
+
+TEST_F(QueriesTest, ColliderFollowsMovesRotationsAndScalesOfItsTransform) {
+  BoxCollider* box = MakeBox("Box", {0, 0, 0}, {1, 1, 4});
+  Transform& transform = box->transform();
+  RaycastHit hit;
+  const Ray alongX({-10, 0, 1.5f}, {1, 0, 0});
+  ASSERT_TRUE(Physics::Raycast(alongX, hit));
+
+  transform.SetEulerAngles({0, 90, 0});  // the long side now lies along x
+  Step();
+  EXPECT_FALSE(Physics::Raycast(alongX, hit));
+
+  transform.SetPosition({0, 0, 1.5f});
+  Step();
+  ASSERT_TRUE(Physics::Raycast(alongX, hit));
+  EXPECT_NEAR(hit.point.x, -2.0f, 1e-3f);
+
+  transform.SetLocalScale({2, 2, 2});
+  Step();
+  ASSERT_TRUE(Physics::Raycast(alongX, hit));
+  EXPECT_NEAR(hit.point.x, -4.0f, 1e-3f);
+  EXPECT_NEAR(box->GetBounds().Size().x, 8.0f, 1e-3f);
+}
+
+TEST_F(QueriesTest, ChildColliderFollowsItsParentAndItsCentre) {
+  GameObject* parent = Make("Parent");
+  GameObject* child = Make("Child", &parent->transform());
+  auto* sphere = child->AddComponent<SphereCollider>();
+  sphere->SetCenter({0, 0, 2});
+  parent->transform().SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(Physics::OverlapSphere({5, 0, 2}, 0.1f), (std::vector<Collider*>{sphere}));
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 2}, 0.1f).empty());
+}
+
+TEST_F(QueriesTest, DisabledCollidersAndInactiveObjectsAreOutOfTheWorld) {
+  BoxCollider* box = MakeBox("Box", {0, 0, 0});
+  RaycastHit hit;
+  box->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(DownFromAbove, hit));
+  EXPECT_EQ(box->GetBounds().Size(), Vector3::Zero());
+  box->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast(DownFromAbove, hit));
+  box->gameObject().SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(DownFromAbove, hit));
+  box->gameObject().SetActive(true);
+  EXPECT_TRUE(Physics::Raycast(DownFromAbove, hit));
+}
+
+TEST_F(QueriesTest, DestroyedObjectsLeaveTheWorldAtTheEndOfTheFrame) {
+  BoxCollider* box = MakeBox("Box", {0, 0, 0});
+  runtime->Destroy(&box->gameObject());
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast(DownFromAbove, hit));  // still there for the rest of the frame
+  Step();
+  EXPECT_FALSE(Physics::Raycast(DownFromAbove, hit));
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.0f).empty());
+}
+
+TEST_F(QueriesTest, LoadingASceneLeavesOnlyTheNewSceneAndTheSurvivorsInTheWorld) {
+  runtime->Scenes().Register("First", [this] { MakeBox("Old", {0, 0, 0}); });
+  runtime->Scenes().Register("Second", [this] { MakeBox("New", {0, 0, 5}); });
+  runtime->Scenes().LoadScene("First");
+  Step();
+  BoxCollider* survivor = MakeBox("Survivor", {0, 0, 10});
+  runtime->DontDestroyOnLoad(&survivor->gameObject());
+  runtime->Scenes().LoadScene("Second");
+  Step();
+  std::vector<std::string> names;
+  for (const RaycastHit& hit : Physics::RaycastAll(Ray({0, 0, -5}, {0, 0, 1})))
+    names.push_back(hit.collider->gameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"New", "Survivor"}));
+}
+
+}  // namespace
