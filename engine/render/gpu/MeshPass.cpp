@@ -136,7 +136,14 @@ void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  // Closed opaque meshes never show their back faces; skipping them halves the
+  // software rasteriser's work. The world is left-handed and the view flips z,
+  // so front faces reach the screen clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   DrawRuns(opaque, cache);
+  glDisable(GL_CULL_FACE);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
   // just above the ground they fall on.

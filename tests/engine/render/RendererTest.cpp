@@ -103,6 +103,18 @@ TEST_F(RendererTest, RaisedBoxCastsItsShadowOnTheGroundAlongTheLight) {
   EXPECT_LT(shaded.r, lit.r - 0.1f);
 }
 
+TEST_F(RendererTest, TheFacesTowardsTheCameraAreTheOnesDrawnInTheirVertexColours) {
+  // Top face green, the rest red: seen from above, a box culled the wrong way
+  // round would show the inside of its red bottom.
+  std::vector<Color> colors;
+  for (Vector3 n : cube.Normals()) colors.push_back(n.y > 0.5f ? Color(0.1f, 0.9f, 0.1f) : Color(0.9f, 0.1f, 0.1f));
+  cube.SetColors(colors);
+  AddBox({0, 0.5f, 0}, Vector3::One() * 2, Color::White());
+  const auto frame = Render(list);
+  const Color top = PixelAt(frame, {0, 1.5f, 0.3f});
+  EXPECT_GT(top.g, top.r + 0.3f);
+}
+
 TEST_F(RendererTest, ParticlesShowAsBillboards) {
   list.particles.push_back({{0, 1, 0}, 1.0f, Color(1, 0.9f, 0.1f)});
   const auto frame = Render(list);
