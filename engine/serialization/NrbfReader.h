@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/serialization/NrbfDocument.h"
+#include "engine/serialization/NrbfException.h"
 
 namespace Engine::Serialization {
 

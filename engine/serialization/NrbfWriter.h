@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/serialization/NrbfDocument.h"
+#include "engine/serialization/NrbfException.h"
 
 namespace Engine::Serialization {
 
