@@ -121,7 +121,7 @@ TEST_F(CurrencyViewTest, AGrowingBalanceShowsAfterTheSwell) {
   StepSeconds(0.35);
   EXPECT_EQ(label->GetText(), "0") << "the old number shows through the wait and the swell";
   EXPECT_GT(label->transform().LocalScale().x, 1.0f);
-  StepSeconds(0.2);
+  StepSeconds(0.1);
   EXPECT_EQ(label->GetText(), "50");
   StepSeconds(0.5);
   EXPECT_EQ(label->GetText(), "75");
