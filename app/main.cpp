@@ -8,6 +8,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
+#include "app/RunLimit.h"
+#include "app/SaveTool.h"
+#include "app/WindowedLoop.h"
 #include "content/GameContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -36,6 +39,7 @@ Engine::RuntimeConfig MakeConfig(const GameOptions& options) {
 int main(int argc, char** argv) {
   GameOptions options;
   if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
+  if (!options.saveTool.empty()) return RunSaveTool(options.saveTool, std::cout, std::cerr);
 
   Engine::LogLevel level = Engine::LogLevel::Info;
   Engine::Debug::ParseLevel(options.logLevel, level);
@@ -53,5 +57,7 @@ int main(int argc, char** argv) {
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 
   Content::Boot(runtime);
+  InstallRunLimit(runtime, options);
+  if (ShouldOpenWindow(options)) return RunWindowed(runtime, options);
   return RunHeadless(runtime, options);
 }

@@ -1,0 +1,44 @@
+#include "app/WindowedLoop.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+
+#ifdef MERGESIEGE_WINDOWED
+#include "engine/platform/Display.h"
+#include "engine/platform/WindowedHost.h"
+#endif
+
+bool ShouldOpenWindow(const GameOptions& options) {
+#ifdef MERGESIEGE_WINDOWED
+  if (options.headless) return false;
+  if (Engine::Platform::Display::IsAvailable() || !options.screenshot.empty()) return true;
+  Engine::Debug::Log("No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+  return false;
+#else
+  if (!options.headless) Engine::Debug::Log("This build has no window: running headless");
+  return false;
+#endif
+}
+
+int RunWindowed(Engine::Runtime& runtime, const GameOptions& options) {
+#ifdef MERGESIEGE_WINDOWED
+  Engine::Platform::HostOptions host;
+  host.offscreen = !Engine::Platform::Display::IsAvailable();
+  if (!options.screenshot.empty()) {
+    host.screenshotPath = options.screenshot;
+    host.screenshotSeconds = options.seconds.value_or(1.0);
+  }
+  try {
+    return Engine::Platform::WindowedHost(runtime, host).Run();
+  } catch (const std::exception& error) {
+    Engine::Debug::LogError(fmt::format("Cannot show the game: {}", error.what()));
+    return 3;
+  }
+#else
+  (void)runtime;
+  (void)options;
+  return 3;
+#endif
+}
