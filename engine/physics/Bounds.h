@@ -11,8 +11,6 @@ struct Bounds {
   Vector3 Size() const { return extents * 2.0f; }
   Vector3 Min() const { return center - extents; }
   Vector3 Max() const { return center + extents; }
-  bool Contains(Vector3 point) const;
-  bool Intersects(const Bounds& other) const;
   static Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 };
 

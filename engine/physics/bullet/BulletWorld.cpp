@@ -98,18 +98,37 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
     std::sort(touched.begin(), touched.end(),
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
   }
-  std::vector<ColliderProxy*> touched;
+  // needsCollision is const in Bullet's interface, yet a sure touch is known there.
+  mutable std::vector<ColliderProxy*> touched;
 
  private:
   const btCollisionObject& _probe;
 };
 
-class FilteredTouches : public TouchCollector {
+// Colliders touching a sphere. One whose whole box lies inside the sphere
+// touches it for sure and needs no contact test: with the large radii of
+// target searches that is most of them.
+class SphereTouches : public TouchCollector {
  public:
-  FilteredTouches(const btCollisionObject& probe, const QueryFilter& filter) : TouchCollector(probe), _filter(filter) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.Accepts(*proxy); }
+  SphereTouches(const btCollisionObject& probe, btVector3 center, float radius, const QueryFilter& filter)
+      : TouchCollector(probe), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!_filter.Accepts(*proxy)) return false;
+    if (!BoxInside(*proxy)) return true;
+    touched.push_back(&ProxyOf(*proxy));
+    return false;
+  }
 
  private:
+  bool BoxInside(const btBroadphaseProxy& proxy) const {
+    // The farthest corner from the centre, axis by axis.
+    btVector3 far;
+    for (int axis = 0; axis < 3; ++axis)
+      far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - _center[axis]), std::fabs(proxy.m_aabbMax[axis] - _center[axis]));
+    return far.length2() <= _radiusSquared;
+  }
+  btVector3 _center;
+  float _radiusSquared;
   const QueryFilter& _filter;
 };
 
@@ -143,7 +162,7 @@ bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   const Collider& collider = *ProxyOf(proxy).collider;
   if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
   if (collider.IsTrigger() && !hitTriggers) return false;
-  return std::find(excluded.begin(), excluded.end(), &collider) == excluded.end();
+  return !excluded.contains(&collider);
 }
 
 BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
@@ -487,7 +506,7 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(Pose(center));
-  FilteredTouches result(probe, filter);
+  SphereTouches result(probe, ToBullet(center), radius, filter);
   _world.contactTest(&probe, result);
   result.SortBySerial();
   std::vector<Collider*> colliders;
@@ -502,7 +521,7 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
   const float length = std::min(maxDistance, LongestQuery);
   if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
   QueryFilter sweepFilter = filter;
-  for (Collider* touchedAtStart : OverlapSphere(origin, radius, filter)) sweepFilter.excluded.push_back(touchedAtStart);
+  for (Collider* touchedAtStart : OverlapSphere(origin, radius, filter)) sweepFilter.excluded.insert(touchedAtStart);
   btSphereShape sphere(radius);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
   ClosestSweep result(from, to, sweepFilter);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -62,7 +63,7 @@ struct BodyProxy {
 struct QueryFilter {
   int layerMask = ~0;
   bool hitTriggers = true;
-  std::vector<const Collider*> excluded;
+  std::unordered_set<const Collider*> excluded;
   bool Accepts(const btBroadphaseProxy& proxy) const;
 };
 
