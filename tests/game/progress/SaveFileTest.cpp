@@ -111,7 +111,8 @@ TEST_F(SaveFile, TheArrayGrowsAsTheListDoes) {
     MergeUnitsList board;
     for (size_t i = 0; i < count; ++i) board.AddUnitData(MergeUnitData(static_cast<std::int32_t>(i), 1, 1, WarriorType::Giant));
     saver.SaveData(board);
-    const SavedList list = ListIn(NrbfReader().Read(ReadFile(Path())));
+    const Document document = NrbfReader().Read(ReadFile(Path()));
+    const SavedList list = ListIn(document);
     EXPECT_EQ(list.items->elements.size(), capacity) << count << " records";
     EXPECT_EQ(static_cast<size_t>(list.size), count);
     EXPECT_EQ(saver.GetLoadedData(), board);

@@ -13,7 +13,7 @@ using Engine::UI::Text;
 
 namespace {
 
-class SettingsLabelsTest : public Testing::GameFixture {
+class SettingsViewsTest : public Testing::GameFixture {
  protected:
   template <class View>
   View* MakeView(const char* name) {
@@ -26,7 +26,7 @@ class SettingsLabelsTest : public Testing::GameFixture {
   }
 };
 
-TEST_F(SettingsLabelsTest, BothViewsShowTheirLabelsInThePlayersLanguage) {
+TEST_F(SettingsViewsTest, BothViewsShowTheirLabelsInThePlayersLanguage) {
   Localization::Localizator::Instance()->Init(Localization::TypeLanguage::RU);
   auto* panel = MakeView<SettingsViewPanel>("Panel");
   auto* window = MakeView<SettingsWindow>("Window");
@@ -39,7 +39,7 @@ TEST_F(SettingsLabelsTest, BothViewsShowTheirLabelsInThePlayersLanguage) {
   }
 }
 
-TEST_F(SettingsLabelsTest, TheMusicPlaysFromTheSceneStartAndIsNotKeptAcrossScenes) {
+TEST_F(SettingsViewsTest, TheMusicPlaysFromTheSceneStartAndIsNotKeptAcrossScenes) {
   Engine::GameObject* object = Make("Music");
   object->SetActive(false);
   auto* source = object->AddComponent<Engine::AudioSource>();
