@@ -1,0 +1,3 @@
+#include "game/ads/ADSManager.h"
+
+bool ADSManager::TryShowInterstitial(Placement /*placement*/) { return false; }

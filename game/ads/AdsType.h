@@ -1,0 +1,3 @@
+#pragma once
+// The kind of ad an ad report is about.
+enum class AdsType { Interstitial = 0, Rewarded = 1 };
