@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Places, NavMeshAgentSnapTest,
                          ::testing::Values(SnapCase{"BeyondTheEdge", {14, 3, 2}, {9.5f, 0, 2}},
                                            SnapCase{"BelowTheGround", {-3, -4, -3}, {-3, 0, -3}},
                                            SnapCase{"OnTheWallsRoof", {0.8f, 2, 3}, {1.5f, 0, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(NavMeshAgentTest, AgentsSentToOnePointKeepApart) {
   MakeGround();
