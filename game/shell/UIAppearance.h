@@ -28,7 +28,6 @@ class UIAppearance : public Engine::Component {
   void Init(AppearSide appearSide, CurrentState currentState);
 
   float StartOffset() const { return _startOffset; }
-  Engine::Vector3 InitialPosition() const { return _initialPos; }
 
   void Awake() override;
   void OnEnable() override;

@@ -7,8 +7,8 @@ namespace UILookAt {
 
 class UILookAtCamera : public Engine::Component {
  public:
-  // Turns the object towards the main camera once, as content does when it
-  // places a label; raises the null-reference error when there is no main camera.
+  // Turns the object towards the main camera at once (before its first frame,
+  // e.g. right after placing it); the null-reference error when there is none.
   void OnValidate();
 
   void Awake() override;
