@@ -2,6 +2,51 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/ads/AdApplicationKey.h"
+#include "engine/core/Exceptions.h"
+
+namespace {
+
+const std::vector<std::string> OnOff{"on", "off"};
+
+// The key is a secret of the build: the message says what is wrong, never what was given.
+const CLI::Validator AdKeyCheck(
+    [](const std::string& key) {
+      return Engine::AdApplicationKey::IsValid(key)
+                 ? std::string()
+                 : std::string("must be 48 lowercase hexadecimal characters");
+    },
+    "KEY");
+
+void AddBuildSettings(CLI::App& app, GameOptions& options) {
+  app.add_flag("!--no-log", options.log, "Switch the game's own log lines off (ads, analytics, texts)");
+  app.add_option("--analytics", options.analytics, "Report analytics events to analytics.jsonl: on or off")
+      ->check(CLI::IsMember(OnOff));
+  app.add_option("--test-ads", options.testAds, "Run the ad SDK in testing mode: on or off")
+      ->check(CLI::IsMember(OnOff));
+  app.add_option("--ad-settings", options.adSettingsFile,
+                 "JSON file of ad SDK behaviour (load time, fill, failures, precache...)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--ads", options.ads, "off: no ad ever loads")->check(CLI::IsMember(OnOff));
+  app.add_option("--ad-fill", options.adFill, "Share of ad loads that get an ad, 0 to 1")->check(CLI::Range(0.0, 1.0));
+  app.add_option("--ad-key", options.adKey, "The ad SDK's application key (48 lowercase hex characters)")
+      ->envname("MERGESIEGE_AD_KEY")
+      ->check(AdKeyCheck);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) throw Engine::ArgumentException("Cannot read the ad settings file " + path);
+  return text.str();
+}
+
+}  // namespace
+
 std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options) {
   CLI::App app{"mergesiege: merge warriors on the board, then storm the castle."};
   app.add_flag("--headless", options.headless, "Run without a window (fixed frame time, repeatable)");
@@ -17,6 +62,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
   app.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
   app.add_option("--screenshot", options.screenshot, "Capture the frame at --seconds to this PNG file, then quit");
+  AddBuildSettings(app, options);
 
   auto* save = app.add_subcommand("save", "Look after board save files");
   save->add_option("arguments", options.saveTool, "dump FILE | check FILE")->required()->expected(2);
@@ -27,4 +73,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
   }
   if (save->parsed()) options.saveTool.insert(options.saveTool.begin(), "save");
   return std::nullopt;
+}
+
+Content::GameConfig MakeGameConfig(const GameOptions& options) {
+  Content::GameConfig config;
+  config.isNeedLog = options.log;
+  config.analyticIsActive = options.analytics;
+  config.isTestAd = options.testAds;
+  if (!options.adSettingsFile.empty()) config.ads = Engine::AdSettings::FromJson(ReadFile(options.adSettingsFile));
+  if (options.ads) config.ads.adsEnabled = *options.ads;
+  if (options.adFill) config.ads.fillRate = *options.adFill;
+  if (options.adKey) config.ads.applicationKey = *options.adKey;
+  return config;
 }

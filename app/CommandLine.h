@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/GameConfig.h"
+
 struct GameOptions {
   bool headless = false;
   std::string dataDir;
@@ -14,6 +16,15 @@ struct GameOptions {
   std::optional<long> frames;
   std::string logLevel = "info";
   std::string screenshot;
+  // Build settings of the start sequence.
+  bool log = true;
+  bool analytics = true;
+  bool testAds = true;
+  // The simulated ad SDK: a JSON settings file, then single knobs over it.
+  std::string adSettingsFile;
+  std::optional<bool> ads;
+  std::optional<double> adFill;
+  std::optional<std::string> adKey;
   // `mergesiege save dump|check FILE`
   std::vector<std::string> saveTool;
 };
@@ -21,3 +32,7 @@ struct GameOptions {
 // Parses argv; returns an exit code when the program should stop at once
 // (help, a wrong argument), otherwise nothing.
 std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options);
+
+// The game's build settings from the options. Raises an argument error when
+// the ad settings file cannot be read or holds invalid settings.
+Content::GameConfig MakeGameConfig(const GameOptions& options);

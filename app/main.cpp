@@ -14,6 +14,7 @@
 #include "content/GameContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -56,7 +57,12 @@ int main(int argc, char** argv) {
   Engine::Debug::AddFileOutput(dataPath + "/mergesiege.log");
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 
-  Content::Boot(runtime);
+  try {
+    Content::Boot(runtime, MakeGameConfig(options));
+  } catch (const Engine::ArgumentException& invalid) {
+    std::cerr << "mergesiege: " << invalid.what() << '\n';
+    return 2;
+  }
   InstallRunLimit(runtime, options);
   if (ShouldOpenWindow(options)) return RunWindowed(runtime, options);
   return RunHeadless(runtime, options);

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/scenes/Scenes.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/core/Runtime.h"
 #include "game/settings/Localizator.h"
 #include "game/shell/SceneLoaders.h"
@@ -9,9 +10,9 @@
 
 namespace Content {
 
-void RegisterAll(Engine::Runtime& runtime) {
+void RegisterAll(Engine::Runtime& runtime, const GameConfig& config) {
   auto& scenes = runtime.Scenes();
-  scenes.Register("StartScene", &Scenes::BuildStartScene);
+  scenes.Register("StartScene", [config] { Scenes::BuildStartScene(config); });
   scenes.Register(MergeScene::Name, &Scenes::BuildMergeScene);
   scenes.Register(FightScene::Name, &Scenes::BuildFightScene);
   for (const char* unused : {InitialScene::Name, Loading_Screen::Name, Home_Screen::Name, DemoScene::Name,
@@ -19,10 +20,11 @@ void RegisterAll(Engine::Runtime& runtime) {
     scenes.Register(unused, &Scenes::BuildUnusedScene);
 }
 
-void Boot(Engine::Runtime& runtime) {
+void Boot(Engine::Runtime& runtime, const GameConfig& config) {
   Core::Singleton<>::ResetForNewRun();
   Localization::Localizator::ResetForNewRun();
-  RegisterAll(runtime);
+  runtime.Service<Engine::AdMediation>().Configure(config.ads);
+  RegisterAll(runtime, config);
   TargetFramerateSetting::RegisterWith(runtime);
   runtime.Scenes().LoadScene(0);
 }

@@ -1,10 +1,19 @@
 // The start scene: the persistent services and the first loading screen.
+#include "content/GameConfig.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UiFactory.h"
+#include "engine/ads/AdOverlay.h"
+#include "engine/analytics/AnalyticsSink.h"
 #include "engine/core/Runtime.h"
+#include "game/ads/ADSManager.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AppmetricaManager.h"
+#include "game/ads/KorvelAnalytics.h"
 #include "game/settings/Localizator.h"
-#include "game/shell/InitialLoad.h"
+#include "game/shell/CheckInternet.h"
 #include "game/shell/LogManager.h"
+#include "game/start/AppManager.h"
+#include "game/start/LoadingScreenAnimation.h"
 
 namespace Content::Scenes {
 namespace {
@@ -29,19 +38,39 @@ void BuildLoadingScreen() {
             Engine::UI::ImageShape::Rectangle);
   Ui::Label(canvas->transform(), "Title", Ui::Place::At({0.5f, 0.6f}, {0, 0}, {1000, 160}), "MERGE SIEGE", 110,
             Color::FromHex("#F2C14E"));
-  Ui::Label(canvas->transform(), "LoadingText", Ui::Place::At({0.5f, 0.35f}, {0, 0}, {800, 100}), "", 64);
+  Engine::UI::Text* loading =
+      Ui::Label(canvas->transform(), "LoadingText", Ui::Place::At({0.5f, 0.35f}, {0, 0}, {800, 100}), "", 64);
+  loading->gameObject().AddComponent<LoadingScreenAnimation>()->_text = loading;
+}
+
+// The ad placement service watches the connection it would need for its ads.
+void AddAdPlacement(Engine::GameObject& services) {
+  auto* placement = services.AddComponent<ADSManager>();
+  placement->_checkInternet = services.AddComponent<CheckInternet>();
 }
 
 }  // namespace
 
-void BuildStartScene() {
+// The start sequence runs when AppManager is created, so it comes last, after
+// every service it calls has its scene data.
+void BuildStartScene(const GameConfig& config) {
   Engine::Runtime& runtime = Engine::Runtime::Current();
+  // The analytics SDK activates itself; whether the game reports anything is AppManager's call.
+  runtime.Service<Engine::AnalyticsSink>().Start();
   Engine::GameObject* services = runtime.CreateObject("Services");
   auto* log = services->AddComponent<Logs::LogManager>();
   log->logWindow = BuildLogWindow(services->transform());
   services->AddComponent<Localization::Localizator>();
+  services->AddComponent<Core::AdManager>()->applicationKey = config.ads.applicationKey;
+  services->AddComponent<Engine::AdOverlay>();
+  services->AddComponent<Core::AppmetricaManager>();
+  services->AddComponent<KorvelAnalytics>();
+  AddAdPlacement(*services);
   BuildLoadingScreen();
-  runtime.CreateObject("InitialLoad")->AddComponent<InitialLoad>();
+  auto* app = services->AddComponent<Core::AppManager>();
+  app->isNeedLog = config.isNeedLog;
+  app->analyticIsActive = config.analyticIsActive;
+  app->isTestAd = config.isTestAd;
 }
 
 void BuildUnusedScene() { Engine::Runtime::Current().CreateObject("Empty"); }
