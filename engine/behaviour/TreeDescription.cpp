@@ -35,7 +35,7 @@ NodeDescription Repeater(NodeDescription child, int count, bool endOnFailure) {
   return node;
 }
 
-NodeDescription Task(std::string taskType) {
+NodeDescription Run(std::string taskType) {
   NodeDescription node = Node(NodeKind::Task, {});
   node.taskType = std::move(taskType);
   return node;

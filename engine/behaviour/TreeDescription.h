@@ -6,7 +6,7 @@
 // and may set its plain fields in a configure step.
 //
 //   using namespace Engine::Behaviour::Nodes;
-//   description.root = Selector({Sequence({Task("Find").Bind("_found", "_enemy"), ...}), ...});
+//   description.root = Selector({Sequence({Run("Find").Bind("_found", "_enemy"), ...}), ...});
 #include <functional>
 #include <map>
 #include <string>
@@ -71,7 +71,7 @@ NodeDescription Parallel(std::vector<NodeDescription> children);
 NodeDescription Inverter(NodeDescription child);
 NodeDescription Repeater(NodeDescription child, int count = -1, bool endOnFailure = false);
 NodeDescription UntilFailure(NodeDescription child);
-NodeDescription Task(std::string taskType);
+NodeDescription Run(std::string taskType);  // a task node of a registered type
 }  // namespace Nodes
 
 }  // namespace Engine::Behaviour

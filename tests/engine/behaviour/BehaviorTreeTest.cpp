@@ -63,10 +63,10 @@ class BehaviorTreeTest : public TreeFixture {
 };
 
 TEST_F(BehaviorTreeTest, TasksBoundToOneVariableShareIt) {
-  auto* tree = MakeTree(Nodes::Sequence({Nodes::Task("PointWriter").Bind("_out", "point"),
-                                         Nodes::Task("PointReader").Bind("_in", "point"),
-                                         Nodes::Task("PointWriter").Bind("_out", "point"),
-                                         Nodes::Task("PointReader").Bind("_in", "point")}),
+  auto* tree = MakeTree(Nodes::Sequence({Nodes::Run("PointWriter").Bind("_out", "point"),
+                                         Nodes::Run("PointReader").Bind("_in", "point"),
+                                         Nodes::Run("PointWriter").Bind("_out", "point"),
+                                         Nodes::Run("PointReader").Bind("_in", "point")}),
                         true, {{"point", Vector3{10, 0, 0}}});
   Step(2);
 
@@ -75,15 +75,15 @@ TEST_F(BehaviorTreeTest, TasksBoundToOneVariableShareIt) {
 }
 
 TEST_F(BehaviorTreeTest, AnUnboundFieldKeepsItsOwnValue) {
-  MakeTree(Nodes::Sequence({Nodes::Task("PointWriter").Bind("_out", "point"),
-                            Nodes::Task("PointReader").Set("_in", Vector3{0, 5, 0})}),
+  MakeTree(Nodes::Sequence({Nodes::Run("PointWriter").Bind("_out", "point"),
+                            Nodes::Run("PointReader").Set("_in", Vector3{0, 5, 0})}),
            true, {{"point", Vector3{}}});
   Step();
   EXPECT_THAT(PointReader::seen, ElementsAre(Vector3{0, 5, 0}));
 }
 
 TEST_F(BehaviorTreeTest, AnObjectVariableReadsEmptyOnceItsObjectIsDestroyed) {
-  auto* tree = MakeTree(Nodes::Task("HasTarget").Bind("_target", "_enemyTransform").Set("_range", 3.0f), true,
+  auto* tree = MakeTree(Nodes::Run("HasTarget").Bind("_target", "_enemyTransform").Set("_range", 3.0f), true,
                         {{"_enemyTransform", Engine::Ref<Engine::GameObject>()}});
   Engine::GameObject* enemy = Make("Enemy");
   tree->GetVariable<Engine::Ref<Engine::GameObject>>("_enemyTransform")->SetValue(enemy);
@@ -145,14 +145,14 @@ TEST_P(BrokenTreeTest, AWrongDescriptionIsReportedOnceAndTheTreeStaysIdle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BrokenTreeTest,
-    ::testing::Values(BrokenCase{"UnknownTaskType", Nodes::Task("Dance"), "Unknown task type 'Dance'"},
-                      BrokenCase{"UnknownVariable", Nodes::Task("PointReader").Bind("_in", "elsewhere"),
+    ::testing::Values(BrokenCase{"UnknownTaskType", Nodes::Run("Dance"), "Unknown task type 'Dance'"},
+                      BrokenCase{"UnknownVariable", Nodes::Run("PointReader").Bind("_in", "elsewhere"),
                                  "The tree has no variable 'elsewhere'"},
-                      BrokenCase{"UnknownField", Nodes::Task("PointReader").Bind("_out", "point"),
+                      BrokenCase{"UnknownField", Nodes::Run("PointReader").Bind("_out", "point"),
                                  "The task 'PointReader' has no shared field '_out'"},
-                      BrokenCase{"VariableOfAnotherKind", Nodes::Task("HasTarget").Bind("_target", "point"),
+                      BrokenCase{"VariableOfAnotherKind", Nodes::Run("HasTarget").Bind("_target", "point"),
                                  "The variable 'point' holds another kind of value"},
-                      BrokenCase{"ValueOfAnotherKind", Nodes::Task("HasTarget").Set("_range", Vector3{}),
+                      BrokenCase{"ValueOfAnotherKind", Nodes::Run("HasTarget").Set("_range", Vector3{}),
                                  "The value is of another kind than the field"},
                       BrokenCase{"DecoratorWithoutChild", NodeDescription{NodeKind::Inverter},
                                  "A decorator needs exactly one child"}),
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BehaviorTreeTest, ConfiguringATaskAsAnotherTypeIsAnError) {
   Engine::LogCapture log;
-  MakeTree(Nodes::Task("PointReader").Configure<HasTarget>([](HasTarget&) {}));
+  MakeTree(Nodes::Run("PointReader").Configure<HasTarget>([](HasTarget&) {}));
   Step();
   EXPECT_TRUE(log.Contains("The task 'PointReader' is not of the configured type"));
 }

@@ -49,7 +49,7 @@ class TreeFixture : public EngineFixture {
 
  public:
   Engine::Behaviour::NodeDescription Scripted(std::string name, std::vector<TaskStatus> results) {
-    return Engine::Behaviour::Nodes::Task("Scripted").Configure<ScriptedTask>(
+    return Engine::Behaviour::Nodes::Run("Scripted").Configure<ScriptedTask>(
         [this, name = std::move(name), results = std::move(results)](ScriptedTask& task) {
           task.journal = &journal;
           task.name = name;
