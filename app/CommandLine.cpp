@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ScriptedRun.h"
 #include "engine/ads/AdApplicationKey.h"
 #include "engine/core/Exceptions.h"
 
@@ -63,6 +64,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
       ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
   app.add_option("--screenshot", options.screenshot, "Capture the frame at --seconds to this PNG file, then quit");
   AddBuildSettings(app, options);
+  AddAutomationOptions(app, options);
 
   auto* save = app.add_subcommand("save", "Look after board save files");
   save->add_option("arguments", options.saveTool, "dump FILE | check FILE")->required()->expected(2);

@@ -25,6 +25,10 @@ struct GameOptions {
   std::optional<bool> ads;
   std::optional<double> adFill;
   std::optional<std::string> adKey;
+  // Automation: a script to play, settings-store presets, where the last dump goes.
+  std::string script;
+  std::vector<std::string> prefs;
+  std::string stateOut;
   // `mergesiege save dump|check FILE`
   std::vector<std::string> saveTool;
 };

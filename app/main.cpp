@@ -10,6 +10,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/RunLimit.h"
 #include "app/SaveTool.h"
+#include "app/ScriptedRun.h"
 #include "app/WindowedLoop.h"
 #include "content/GameContent.h"
 #include "engine/core/Application.h"
@@ -57,6 +58,15 @@ int main(int argc, char** argv) {
   Engine::Debug::AddFileOutput(dataPath + "/mergesiege.log");
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 
+  ApplyPresetSettings(runtime, options);
+  std::unique_ptr<Automation::ScriptRunner> script;
+  try {
+    script = StartScript(runtime, options);
+  } catch (const std::exception& unreadable) {
+    std::cerr << "mergesiege: " << unreadable.what() << '\n';
+    return 1;
+  }
+
   try {
     Content::Boot(runtime, MakeGameConfig(options));
   } catch (const Engine::ArgumentException& invalid) {
@@ -64,6 +74,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   InstallRunLimit(runtime, options);
-  if (ShouldOpenWindow(options)) return RunWindowed(runtime, options);
-  return RunHeadless(runtime, options);
+  const int exitCode = ShouldOpenWindow(options) ? RunWindowed(runtime, options) : RunHeadless(runtime, options);
+  return FinishScript(script.get(), exitCode);
 }

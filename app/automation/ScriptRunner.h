@@ -46,7 +46,7 @@ class ScriptRunner {
   Status GetStatus() const { return _status; }
   // The message of the line that failed, or empty.
   const std::string& Failure() const { return _failure; }
-  const std::optional<nlohmann::json>& LastDump() const { return _lastDump; }
+  const std::optional<nlohmann::ordered_json>& LastDump() const { return _lastDump; }
 
   // Headless: runs frames of a fixed length until the script is over and,
   // when it quits, until the game has shut down.
@@ -77,7 +77,7 @@ class ScriptRunner {
   double _resumeTime = 0;
   Status _status = Status::Running;
   std::string _failure;
-  std::optional<nlohmann::json> _lastDump;
+  std::optional<nlohmann::ordered_json> _lastDump;
 };
 
 }  // namespace Automation

@@ -18,7 +18,7 @@
 
 namespace Automation {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

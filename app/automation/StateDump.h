@@ -17,18 +17,18 @@ class StateDump {
  public:
   explicit StateDump(Engine::Runtime& runtime) : _runtime(runtime) {}
 
-  nlohmann::json Take() const;
+  nlohmann::ordered_json Take() const;
 
-  nlohmann::json Scene() const;
+  nlohmann::ordered_json Scene() const;
   // The balance and the three prices; none without a currency handler.
-  std::optional<nlohmann::json> Economy() const;
+  std::optional<nlohmann::ordered_json> Economy() const;
   // The cells in index order; none without a board.
-  std::optional<nlohmann::json> Board() const;
-  nlohmann::json Buttons() const;
+  std::optional<nlohmann::ordered_json> Board() const;
+  nlohmann::ordered_json Buttons() const;
   // The panels shown now, with their texts.
-  nlohmann::json Panels() const;
-  nlohmann::json Settings() const;
-  nlohmann::json Analytics() const;
+  nlohmann::ordered_json Panels() const;
+  nlohmann::ordered_json Settings() const;
+  nlohmann::ordered_json Analytics() const;
 
  private:
   Engine::Runtime& _runtime;

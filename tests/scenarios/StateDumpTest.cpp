@@ -16,7 +16,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class StateDumpTest : public Testing::AutomationFixture {
  protected:
