@@ -3,7 +3,7 @@
 // object it is in the physics world: queries find it, triggers report its
 // contacts, and it follows its object's transform (and scale) every step.
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace Engine {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/math/Ray.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
 
