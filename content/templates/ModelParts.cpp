@@ -1,0 +1,21 @@
+#include "content/templates/ModelParts.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace Content::Templates {
+
+Engine::GameObject* Part(Engine::Transform& parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
+                         Engine::Color color, const PartPlacement& placement) {
+  Engine::GameObject* part = Engine::Runtime::Current().CreateObject(name, &parent);
+  part->transform().SetLocalPosition(placement.position);
+  part->transform().SetLocalEulerAngles(placement.euler);
+  part->transform().SetLocalScale(placement.scale);
+  auto* renderer = part->AddComponent<Engine::MeshRenderer>();
+  renderer->SetSharedMesh(std::move(mesh));
+  renderer->SetSharedMaterial(Engine::Material::Create(name, color));
+  return part;
+}
+
+}  // namespace Content::Templates

@@ -1,0 +1,209 @@
+#include "content/templates/WarriorTemplates.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+
+#include "content/templates/ModelParts.h"
+#include "content/ui/UiFactory.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/graphics/MeshFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/Warrior.h"
+#include "game/board/AmountView.h"
+#include "game/board/MergeObject.h"
+#include "game/shell/UILookAtCamera.h"
+#include "game/shell/ViewPanel.h"
+
+namespace Content::Templates {
+namespace {
+
+using Engine::Color;
+using Engine::MeshFactory;
+using Engine::Vector3;
+
+constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
+                                           WarriorType::Elephant};
+
+// Trim of each level, from plain iron to gold: the player reads the level off the metal.
+Color Trim(int level) {
+  static const std::array<Color, 4> trims{Color::FromHex("#9AA3AD"), Color::FromHex("#C77C3A"),
+                                          Color::FromHex("#E9EEF5"), Color::FromHex("#F2C14E")};
+  return trims[static_cast<size_t>(std::clamp(level, 1, 4) - 1)];
+}
+
+const Color Skin = Color::FromHex("#F1C27D");
+
+// Higher levels stand a little taller.
+float LevelScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1); }
+
+std::shared_ptr<const Engine::AnimatorController> StackController() {
+  static const auto controller = [] {
+    auto made = std::make_shared<Engine::AnimatorController>();
+    made->AddBool(Vantor::Merge::MergeObject::PickedUpAnimation);
+    Engine::AnimatorLayer& layer = made->AddLayer("Base");
+    layer.defaultState = "Idle";
+    // A lifted warrior wriggles in the player's hand.
+    Engine::ClipTrack wriggle{"Body", {}, {{0, {0, 0, -8}}, {0.5f, {0, 0, 8}}, {1, {0, 0, -8}}},
+                              Engine::KeyInterpolation::Smooth};
+    layer.states.push_back({"Idle", 1.0f, true, 1.0f, nullptr, {}});
+    layer.states.push_back(
+        {"Lifted", 0.5f, true, 1.0f, std::make_shared<Engine::AnimationClip>(std::vector{wriggle}), {}});
+    layer.transitions.push_back({"Idle", "Lifted", {{Vantor::Merge::MergeObject::PickedUpAnimation, true}}, 0.1f});
+    layer.transitions.push_back({"Lifted", "Idle", {{Vantor::Merge::MergeObject::PickedUpAnimation, false}}, 0.1f});
+    return made;
+  }();
+  return controller;
+}
+
+void BuildSwordsman(Engine::Transform& body, int level) {
+  const Color tunic = Color::FromHex("#3D7DD8");
+  Part(body, "Torso", MeshFactory::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
+  Part(body, "Head", MeshFactory::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
+  Part(body, "Helmet", MeshFactory::Cone(0.25f, 0.3f, 10), Trim(level), {{0, 1.55f, 0}});
+  Part(body, "Sword", MeshFactory::Box({0.08f, 0.8f, 0.04f}), Trim(level), {{0.42f, 0.8f, -0.15f}, {0, 0, -15}});
+  if (level >= 2)
+    Part(body, "Shield", MeshFactory::Cylinder(0.28f, 0.06f, 12), Trim(level), {{-0.36f, 0.7f, -0.1f}, {0, 0, 90}});
+  if (level >= 3) Part(body, "Plume", MeshFactory::Sphere(0.1f, 8, 4), Color::FromHex("#D7263D"), {{0, 1.75f, 0}});
+  if (level >= 4)
+    Part(body, "Cape", MeshFactory::Box({0.55f, 0.8f, 0.05f}), Color::FromHex("#A4161A"), {{0, 0.75f, 0.3f}});
+}
+
+void BuildArcher(Engine::Transform& body, int level) {
+  const Color cloak = Color::FromHex("#3E8E41");
+  Part(body, "Torso", MeshFactory::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
+  Part(body, "Head", MeshFactory::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
+  Part(body, "Hood", MeshFactory::Cone(0.26f, 0.35f, 10), cloak, {{0, 1.5f, 0.02f}});
+  Part(body, "Bow", MeshFactory::Cylinder(0.04f, 1.1f, 6), Trim(level), {{0.4f, 0.8f, -0.1f}, {0, 0, 8}});
+  if (level >= 2)
+    Part(body, "Quiver", MeshFactory::Cylinder(0.1f, 0.6f, 8), Color::FromHex("#7A4E2D"), {{-0.15f, 0.9f, 0.28f}, {20, 0, 0}});
+  if (level >= 3) Part(body, "Belt", MeshFactory::Cylinder(0.31f, 0.08f, 12), Trim(level), {{0, 0.5f, 0}});
+  if (level >= 4) Part(body, "Feather", MeshFactory::Cone(0.06f, 0.35f, 6), Trim(level), {{0.12f, 1.7f, 0}, {0, 0, -30}});
+}
+
+void BuildGiant(Engine::Transform& body, int level) {
+  const Color hide = Color::FromHex("#8D6E63");
+  Part(body, "Legs", MeshFactory::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
+  Part(body, "Torso", MeshFactory::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
+  Part(body, "Head", MeshFactory::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
+  Part(body, "Club", MeshFactory::Cylinder(0.12f, 1.3f, 8), Color::FromHex("#6D4C41"), {{0.65f, 1.0f, -0.2f}, {0, 0, -25}});
+  Part(body, "Belt", MeshFactory::Box({1.05f, 0.12f, 0.65f}), Trim(level + 1), {{0, 0.7f, 0}});
+  if (level >= 2) Part(body, "Pauldron", MeshFactory::Sphere(0.25f, 8, 4), Trim(level + 1), {{-0.55f, 1.45f, 0}});
+  if (level >= 3) Part(body, "Crown", MeshFactory::Cylinder(0.26f, 0.14f, 10), Trim(4), {{0, 2.05f, 0}});
+}
+
+void BuildElephant(Engine::Transform& body, int level) {
+  const Color grey = Color::FromHex("#9E9E9E");
+  for (float x : {-0.35f, 0.35f})
+    for (float z : {-0.45f, 0.45f}) Part(body, "Leg", MeshFactory::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
+  Part(body, "Torso", MeshFactory::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
+  Part(body, "Head", MeshFactory::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
+  Part(body, "Trunk", MeshFactory::Cylinder(0.09f, 0.7f, 8), grey, {{0, 0.8f, -1.1f}, {-15, 0, 0}});
+  for (float x : {-0.18f, 0.18f})
+    Part(body, "Tusk", MeshFactory::Cone(0.05f, 0.35f, 6), Color::FromHex("#FFF8E1"), {{x, 0.95f, -1.05f}, {-110, 0, 0}});
+  Part(body, "Blanket", MeshFactory::Box({1.1f, 0.08f, 0.9f}), Trim(level + 1), {{0, 1.45f, 0}});
+  if (level >= 2) Part(body, "Howdah", MeshFactory::Box({0.6f, 0.4f, 0.6f}), Color::FromHex("#A4161A"), {{0, 1.7f, 0}});
+  if (level >= 3) Part(body, "Roof", MeshFactory::Cone(0.45f, 0.4f, 8), Trim(4), {{0, 2.1f, 0}});
+}
+
+float BadgeHeight(WarriorType kind) {
+  switch (kind) {
+    case WarriorType::Giant: return 2.7f;
+    case WarriorType::Elephant: return 2.7f;
+    default: return 2.2f;
+  }
+}
+
+Vantor::Fight::Warrior* AddWarrior(Engine::GameObject& root, WarriorType kind) {
+  switch (kind) {
+    case WarriorType::Swordman: return root.AddComponent<Vantor::Fight::SwordMan>();
+    case WarriorType::Archer: return root.AddComponent<Vantor::Fight::Archer>();
+    case WarriorType::Giant: return root.AddComponent<Vantor::Fight::Giant>();
+    case WarriorType::Elephant: return root.AddComponent<Vantor::Fight::Elephant>();
+  }
+  return nullptr;
+}
+
+// The next level of the chain: the top swordsman becomes a giant, the top archer an elephant.
+std::string NextLevel(WarriorType kind, int level) {
+  if (level < WarriorLevels(kind)) return WarriorTemplateName(kind, level + 1);
+  if (kind == WarriorType::Swordman) return WarriorTemplateName(WarriorType::Giant, 1);
+  if (kind == WarriorType::Archer) return WarriorTemplateName(WarriorType::Elephant, 1);
+  return "";
+}
+
+void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack, float height) {
+  Engine::GameObject* badge = Engine::Runtime::Current().CreateObject("LevelBadge", &root);
+  badge->transform().SetLocalPosition({0, height, 0});
+  badge->transform().SetLocalScale(Vector3::One() * 0.01f);
+  Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
+  badge->AddComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
+  badge->AddComponent<UILookAt::UILookAtCamera>();
+  Engine::UI::Image* face = Ui::Panel(badge->transform(), "Panel", Ui::Place::Fill(), Color::FromHex("#1F2A44"),
+                                      Engine::UI::ImageShape::Circle);
+  face->SetRaycastTarget(false);
+  Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 56, Color::FromHex("#F2C14E"));
+  auto* view = badge->AddComponent<Vantor::Merge::AmountView>();
+  view->_mergeObject = &stack;
+  view->_panel = face->gameObject().AddComponent<ViewPanel>();
+  view->_text = level;
+}
+
+void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level) {
+  Vantor::Fight::Warrior* warrior = AddWarrior(root, kind);
+  warrior->_warriorData = WarriorData::Load(ToString(kind));
+  warrior->_currentLevel = level;
+  root.AddComponent<Vantor::Fight::PlayerTag>();
+
+  Engine::GameObject* model = Engine::Runtime::Current().CreateObject("Model", &root.transform());
+  auto* animator = model->AddComponent<Engine::Animator>();
+  animator->SetController(StackController());
+  Engine::GameObject* body = Engine::Runtime::Current().CreateObject("Body", &model->transform());
+  body->transform().SetLocalScale(Vector3::One() * LevelScale(level));
+  switch (kind) {
+    case WarriorType::Swordman: BuildSwordsman(body->transform(), level); break;
+    case WarriorType::Archer: BuildArcher(body->transform(), level); break;
+    case WarriorType::Giant: BuildGiant(body->transform(), level); break;
+    case WarriorType::Elephant: BuildElephant(body->transform(), level); break;
+  }
+
+  auto* stack = root.AddComponent<Vantor::Merge::MergeObject>();
+  stack->_warrior = warrior;
+  stack->_warriorType = kind;
+  stack->_animator = animator;
+  stack->_nextLevelObject.name = NextLevel(kind, level);
+  // On the board the warriors turn a little towards the player; in battle they face the castle.
+  stack->rotationInMergeScene = {0, 160, 0};
+  stack->rotationInFightScene = {0, 0, 0};
+  BuildLevelBadge(root.transform(), *stack, BadgeHeight(kind) * LevelScale(level));
+}
+
+}  // namespace
+
+int WarriorLevels(WarriorType kind) {
+  return kind == WarriorType::Swordman || kind == WarriorType::Archer ? 4 : 3;
+}
+
+std::string WarriorTemplateName(WarriorType kind, int level) {
+  static const std::array<const char*, 4> names{"SwordMan", "Archer", "Giant", "Elephant"};
+  return fmt::format("{}_{}", names[static_cast<size_t>(kind)], level);
+}
+
+std::vector<std::string> WarriorTemplateNames() {
+  std::vector<std::string> names;
+  for (WarriorType kind : Kinds)
+    for (int level = 1; level <= WarriorLevels(kind); ++level) names.push_back(WarriorTemplateName(kind, level));
+  return names;
+}
+
+void RegisterWarriorTemplates(Engine::TemplateLibrary& templates) {
+  for (WarriorType kind : Kinds)
+    for (int level = 1; level <= WarriorLevels(kind); ++level)
+      templates.Register(WarriorTemplateName(kind, level),
+                         [kind, level](Engine::GameObject& root) { BuildWarrior(root, kind, level); });
+}
+
+}  // namespace Content::Templates

@@ -1,0 +1,25 @@
+#pragma once
+// The board's warriors: one template per kind and level. Swordsmen and
+// archers are bought; the highest swordsman merges into a giant and the
+// highest archer into an elephant; each chain ends in a template without a
+// next level.
+#include <string>
+#include <vector>
+
+#include "game/progress/WarriorType.h"
+
+namespace Engine {
+class TemplateLibrary;
+}
+
+namespace Content::Templates {
+
+// Levels of each kind on the board.
+int WarriorLevels(WarriorType kind);
+// "SwordMan_2" and the like.
+std::string WarriorTemplateName(WarriorType kind, int level);
+// Every warrior template, kind by kind, level by level.
+std::vector<std::string> WarriorTemplateNames();
+void RegisterWarriorTemplates(Engine::TemplateLibrary& templates);
+
+}  // namespace Content::Templates
