@@ -18,7 +18,8 @@ constexpr int MaxFixedStepsPerFrame = 8;
 Runtime::Runtime(RuntimeConfig config)
     : _config(std::move(config)), _previous(g_current), _random(_config.seed) {
   if (_config.persistentDataPath.empty()) _config.persistentDataPath = Application::DefaultPersistentDataPath();
-  if (_config.applicationDataPath.empty()) _config.applicationDataPath = _config.persistentDataPath;
+  // Ends with a separator: the game names files under it by appending to it.
+  if (_config.applicationDataPath.empty()) _config.applicationDataPath = _config.persistentDataPath + "/";
   g_current = this;
   _survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   // Objects made before any scene is opened (tests, tools) live in an untitled scene.

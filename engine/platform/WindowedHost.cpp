@@ -1,6 +1,7 @@
 #include "engine/platform/WindowedHost.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/capture/ScreenCaptureService.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +24,11 @@ WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
   }
   Screen::SetSize(_context->Width(), _context->Height());
   _render.Attach(*_context);
+  // The game's own screenshot button writes what was just drawn.
+  runtime.Service<ScreenCaptureService>().SetCapture([this](const std::string& path) {
+    _context->BindTarget();
+    ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(path);
+  });
   if (!_options.offscreen && _options.soundCard)
     runtime.Service<AudioSystem>().SetOutput(std::make_unique<AudioDevice>());
 }
