@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
+#include "game/board/CellBuyHandler.h"
+#include "game/board/CellToBuy.h"
 #include "game/board/CellsField.h"
 #include "game/board/MergeObject.h"
 #include "game/board/TrashCell.h"
@@ -34,6 +36,18 @@ json CellEntry(int index, const Vantor::Merge::Cell* cell) {
   return {{"index", index},
           {"trash", dynamic_cast<const Vantor::Merge::TrashCell*>(cell) != nullptr},
           {"stack", Stack(cell != nullptr ? cell->MergeObject() : nullptr)}};
+}
+
+json OfferEntry(int offer, const Vantor::Merge::CellToBuy* cellToBuy, const Vantor::Merge::CellBuyHandler& handler,
+               const Vantor::Merge::CellsField& board) {
+  json cellIndex = nullptr;
+  const auto& cells = board.Cells();
+  for (size_t i = 0; cellToBuy != nullptr && i < cells.size(); ++i)
+    if (cells[i].Get() == cellToBuy->Cell()) cellIndex = static_cast<int>(i);
+  return {{"offer", offer},
+          {"bought", offer < handler.CurrentCellToBuyIndex()},
+          {"onOffer", cellToBuy != nullptr && cellToBuy == handler.CurrentCellToBuy()},
+          {"cellIndex", cellIndex}};
 }
 
 json Texts(const Engine::GameObject& object) {
@@ -75,7 +89,14 @@ std::optional<json> StateDump::Board() const {
   json cells = json::array();
   const auto& list = board->Cells();
   for (size_t i = 0; i < list.size(); ++i) cells.push_back(CellEntry(static_cast<int>(i), list[i].Get()));
-  return json{{"cells", cells}};
+  json section{{"cells", cells}};
+  if (const auto* handler = _runtime.FindObjectOfType<Vantor::Merge::CellBuyHandler>()) {
+    json offers = json::array();
+    for (size_t i = 0; i < handler->_cellsToBuy.size(); ++i)
+      offers.push_back(OfferEntry(static_cast<int>(i), handler->_cellsToBuy[i].Get(), *handler, *board));
+    section["cellOffers"] = offers;
+  }
+  return section;
 }
 
 json StateDump::Buttons() const {

@@ -7,6 +7,8 @@
 #include "engine/core/SettingsStore.h"
 #include "game/battle/Warrior.h"
 #include "game/board/Cell.h"
+#include "game/board/CellBuyHandler.h"
+#include "game/board/CellToBuy.h"
 #include "game/board/CellsField.h"
 #include "game/board/MergeObject.h"
 #include "game/board/TrashCell.h"
@@ -73,6 +75,28 @@ TEST_F(StateDumpTest, TheBoardListsEveryCellInIndexOrder) {
          {"stack", {{"kind", "Swordman"}, {"level", 2}, {"amount", 4}, {"maxAmount", 5}}}},
         {{"index", 2}, {"trash", true}, {"stack", nullptr}}}}};
   EXPECT_EQ(Take()["board"], expected);
+}
+
+TEST_F(StateDumpTest, CellOffersSayWhichAreBoughtAndWhereTheyJoinedTheBoard) {
+  runtime->Settings().SetInt("CellsBought", 1);
+  auto* board = Make("Board")->AddComponent<Vantor::Merge::CellsField>();
+  AddCell(*board);
+  auto* handler = Make("CellBuyHandler")->AddComponent<Vantor::Merge::CellBuyHandler>();
+  handler->_cellsField = board;
+  Engine::Transform& canvas = MakeCanvas()->transform();
+  for (int i = 0; i < 3; ++i) {
+    auto* offer = Make("Offer")->AddComponent<Vantor::Merge::CellToBuy>();
+    offer->_cell = Make("ExtraCell")->AddComponent<Vantor::Merge::Cell>();
+    offer->_buyCellButton = MakeButton("BuyCell", canvas, {0, 0});
+    offer->_text = Make("Price", &canvas)->AddComponent<Engine::UI::Text>();
+    offer->_closedCellImage = MakeImage("Closed", canvas, {0, 0});
+    handler->_cellsToBuy.emplace_back(offer);
+  }
+  handler->LoadCells();
+  const json expected = {{{"offer", 0}, {"bought", true}, {"onOffer", false}, {"cellIndex", 1}},
+                         {{"offer", 1}, {"bought", false}, {"onOffer", true}, {"cellIndex", nullptr}},
+                         {{"offer", 2}, {"bought", false}, {"onOffer", false}, {"cellIndex", nullptr}}};
+  EXPECT_EQ(Take()["board"]["cellOffers"], expected);
 }
 
 TEST_F(StateDumpTest, ButtonsAndShownPanelsAreListedWithTheirTexts) {
