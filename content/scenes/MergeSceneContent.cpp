@@ -7,6 +7,7 @@
 
 #include "content/scenes/BoardLayers.h"
 #include "content/scenes/BoardSounds.h"
+#include "content/scenes/MergeTutorialContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/CellTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -266,6 +267,7 @@ void BuildMergeScene() {
   BuildPurchaseButtons(canvas->transform(), board, *currency, *view);
   BuildBattleButton(canvas->transform(), board, *BuildLoadingScreen());
   Content::BuildSettingsAndSound(canvas->transform());
+  BuildMergeTutorial(canvas->transform(), *board.field, *board.cellBuyHandler, *view, *currency);
 }
 
 }  // namespace Content::Scenes

@@ -23,8 +23,9 @@ void MergeTutorial::OnEnable() {
   _stepTicksCount = 0;
   HideAllHints();
   completeTutorials = Engine::Settings::GetInt(KEY_TUTORIAL, 0);
-  _buyCellButton->gameObject().SetActive(completeTutorials > COUNT_TUTORIALS - 1);
+  ShowCellPurchaseWhenOver();
   if (completeTutorials > COUNT_TUTORIALS - 1) return;
+  StartRoutine(KeepCellPurchaseHidden());
   if (completeTutorials == COUNT_TUTORIALS - 1) {
     GetGoldStep();
     return;
@@ -63,6 +64,17 @@ void MergeTutorial::HideAllHints() {
        {_buyWarriorStepViewPanel, _mergeStepViewPanel, _startBattleStepViewPanel, _buyArcherStepViewPanel,
         _getRewardGoldStep, _getRewardGoldStep_2, _buyCellViewPanel})
     panel->DisableView();
+}
+
+void MergeTutorial::ShowCellPurchaseWhenOver() {
+  _buyCellButton->gameObject().SetActive(completeTutorials > COUNT_TUTORIALS - 1);
+}
+
+// The board loader offers the next cell at its first start, after this
+// opening, and that shows the offer's button again: hide it once more then.
+Engine::Routine MergeTutorial::KeepCellPurchaseHidden() {
+  co_await Engine::NextFrame();
+  _buyCellButton->gameObject().SetActive(false);
 }
 
 void MergeTutorial::SaveCurrentStep() {

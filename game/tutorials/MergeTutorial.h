@@ -52,6 +52,8 @@ class MergeTutorial : public Engine::Component {
 
  private:
   void HideAllHints();
+  void ShowCellPurchaseWhenOver();
+  Engine::Routine KeepCellPurchaseHidden();
   void SaveCurrentStep();
 
   void BuyWarriorStep();

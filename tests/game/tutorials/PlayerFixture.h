@@ -100,6 +100,13 @@ class PlayerFixture : public GameFixture {
     Step();
   }
 
+  // A restart of the game over the same data folder.
+  void Restart() {
+    pointer.reset();
+    MakeRuntime();
+    pointer = std::make_unique<Engine::ScriptedPointer>(*runtime);
+  }
+
   std::unique_ptr<Engine::ScriptedPointer> pointer;
 };
 
