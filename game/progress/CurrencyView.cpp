@@ -6,12 +6,14 @@
 #include "game/progress/CurrencyHandler.h"
 
 void CurrencyView::OnEnable() {
-  CurrencyHandler::Instance()->CurrencyAmountChanged.Add(this, &CurrencyView::OnCurrencyAmountChanged);
+  _subscribedHandler = CurrencyHandler::Instance();
+  if (_subscribedHandler) _subscribedHandler->CurrencyAmountChanged.Add(this, &CurrencyView::OnCurrencyAmountChanged);
 }
 
 void CurrencyView::OnDisable() {
-  if (CurrencyHandler* handler = CurrencyHandler::Instance())
-    handler->CurrencyAmountChanged.Remove(this, &CurrencyView::OnCurrencyAmountChanged);
+  if (_subscribedHandler)
+    _subscribedHandler->CurrencyAmountChanged.Remove(this, &CurrencyView::OnCurrencyAmountChanged);
+  _subscribedHandler.Reset();
 }
 
 void CurrencyView::OnCurrencyAmountChanged(int amount, bool needAnimation) {

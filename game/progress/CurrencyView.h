@@ -5,6 +5,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 
+class CurrencyHandler;
+
 class CurrencyView : public Engine::Component {
  public:
   Engine::Ref<Engine::UI::Text> _currencyText;
@@ -16,4 +18,9 @@ class CurrencyView : public Engine::Component {
   void OnCurrencyAmountChanged(int amount, bool needAnimation);
   void ShowAnimationNotHaveGold();
   void StopAnimationNotHaveGold();
+
+ private:
+  // The handler subscribed to; asking for the instance while the scene unloads
+  // would make a new handler just to unsubscribe from it.
+  Engine::Ref<CurrencyHandler> _subscribedHandler;
 };
