@@ -1,0 +1,99 @@
+// A new player through the whole board tutorial, through the automation
+// driver over the game's own content: buy, merge and reach the battle in the
+// first visit; after two won levels buy an archer; then collect the gold.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "engine/core/SettingsStore.h"
+#include "tests/scenarios/AutomationFixture.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// The start scene opens the board once its services are ready.
+constexpr const char* OpenTheBoard = "wait 4\n";
+
+class MergeTutorialScenarioTest : public Testing::AutomationFixture {
+ protected:
+  // A new run of the game over this test's data folder, played to its end.
+  json Play(const std::string& script) {
+    runner.reset();
+    MakeRuntime();
+    Content::Boot(*runtime);
+    Run(std::string(OpenTheBoard) + script + "dump\n");
+    EXPECT_EQ(runner->GetStatus(), Automation::ScriptRunner::Status::Completed) << runner->Failure();
+    return runner->LastDump().value_or(json());
+  }
+
+  static json Button(const json& dump, const std::string& name) {
+    for (const json& button : dump["buttons"])
+      if (button["name"] == name) return button;
+    return json();
+  }
+  static std::vector<std::string> Panels(const json& dump) {
+    std::vector<std::string> names;
+    for (const json& panel : dump["panels"]) names.push_back(panel["name"]);
+    return names;
+  }
+  // The tutorial's events of the whole install, in order.
+  static std::vector<std::string> TutorialEvents(const json& dump) {
+    std::vector<std::string> names;
+    for (const json& event : dump["analytics"]) {
+      const std::string name = event["name"];
+      if (name.starts_with("tutorial_")) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(MergeTutorialScenarioTest, FreshInstallPlaysEveryStep) {
+  const json first = Play(
+      "click SwordmanButton\n"
+      "click SwordmanButton\n"
+      "drag-cell 1 0\n"
+      "wait 1\n");
+  EXPECT_EQ(first["settings"]["MergeTutorial"], 3);
+  EXPECT_EQ(first["board"]["cells"][0]["stack"]["level"], 2);
+  EXPECT_EQ(Button(first, "BattleButton")["interactable"], true);
+  EXPECT_THAT(Panels(first), Contains("StartBattleHint"));
+
+  // The battle is not built yet: store the level counter as two won battles leave it.
+  {
+    MakeRuntime();
+    Engine::Settings::SetInt("CompletedLevels", 3);
+    runtime->Settings().Save();
+  }
+  const json archer = Play("click ArcherButton\nwait 1\n");
+  EXPECT_EQ(archer["settings"]["MergeTutorial"], 4);
+  EXPECT_EQ(archer["board"]["cells"][1]["stack"]["kind"], "Archer");
+  EXPECT_EQ(Button(archer, "SwordmanButton")["visible"], false) << "back at the next opening";
+
+  const int balanceBeforeGold = archer["economy"]["balance"];
+  const json gold = Play(
+      "click CurrencyButton\n"
+      "wait 0.5\n"
+      "click GetButton\n"
+      "wait 0.5\n");
+  EXPECT_EQ(gold["settings"]["MergeTutorial"], 5);
+  EXPECT_EQ(gold["economy"]["balance"], balanceBeforeGold + 5000);
+  EXPECT_EQ(gold["settings"]["CountRewardGold"], 2);
+  EXPECT_EQ(Button(gold, "BattleButton")["visible"], true);
+  EXPECT_EQ(Button(gold, "SwordmanButton")["visible"], true);
+  EXPECT_THAT(TutorialEvents(gold),
+              ElementsAre("tutorial_start_1", "tutorial_end_1", "tutorial_start_2", "tutorial_end_2",
+                          "tutorial_start_3", "tutorial_start_4", "tutorial_end_4", "tutorial_start_5",
+                          "tutorial_end_5_1", "tutorial_end_5_2"));
+
+  const json over = Play("");
+  EXPECT_EQ(Button(over, "BuyCellButton")["visible"], true);
+  EXPECT_EQ(TutorialEvents(over), TutorialEvents(gold)) << "nothing more once the tutorial is over";
+}
+
+}  // namespace
