@@ -1,7 +1,8 @@
 #pragma once
-// The real game booted headless up to the merge board, with a player's finger
-// on it: cells tapped and dragged where the camera shows them, buttons
-// clicked, the save file written before a visit and read back after one.
+// The real game booted headless up to the merge board of a player past the
+// merge tutorial, with a player's finger on it: cells tapped and dragged where
+// the camera shows them, buttons clicked, the save file written before a visit
+// and read back after one.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/progress/MergeUnitsListFormat.h"
 #include "game/progress/SaveLoadSystem.h"
 #include "game/shell/SceneLoaders.h"
+#include "game/tutorials/MergeTutorial.h"
 #include "tests/game/tutorials/PlayerFixture.h"
 
 namespace Testing {
@@ -34,6 +36,8 @@ class BoardFixture : public PlayerFixture {
     config.language = Engine::SystemLanguage::English;
     MakeRuntime(config);
     pointer = std::make_unique<Engine::ScriptedPointer>(*runtime);
+    // A player past the merge tutorial: nothing on the board is locked.
+    Engine::Settings::SetInt(Vantor::Merge::MergeTutorial::KEY_TUTORIAL, Vantor::Merge::MergeTutorial::COUNT_TUTORIALS);
     Content::GameConfig game;
     game.analyticIsActive = false;
     Content::Boot(*runtime, game);
