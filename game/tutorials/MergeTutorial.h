@@ -45,8 +45,8 @@ class MergeTutorial : public Engine::Component {
   // The tutorial step counter: how many steps are finished.
   int completeTutorials = 0;
 
-  // Every opening of the board. The scene places this object before the
-  // currency handler's, so the starting balance is stored before it is read.
+  // Every opening of the board. The scene creates the currency handler after
+  // this object, so the starting balance is stored before the handler reads it.
   void OnEnable() override;
   void OnDisable() override;
 
