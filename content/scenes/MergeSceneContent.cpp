@@ -63,8 +63,8 @@ void BuildCamera() {
   camera->SetMain(true);
   camera->SetFieldOfView(50);
   camera->SetBackgroundColor(Color::FromHex("#8CC7E8"));
-  object->transform().SetPosition({0, 17.5f, -12.5f});
-  object->transform().SetEulerAngles({56, 0, 0});
+  object->transform().SetPosition({0, 17.5f, -11.0f});
+  object->transform().SetEulerAngles({60, 0, 0});
 }
 
 // The meadow under the board, and the area over which a lifted warrior can be carried.

@@ -135,13 +135,17 @@ std::string NextLevel(WarriorType kind, int level) {
   return "";
 }
 
+// The badge turns towards the camera; its face is turned once more so that it reads the right way round.
 void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack, float height) {
-  Engine::GameObject* badge = Engine::Runtime::Current().CreateObject("LevelBadge", &root);
-  badge->transform().SetLocalPosition({0, height, 0});
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  Engine::GameObject* holder = runtime.CreateObject("LevelBadge", &root);
+  holder->transform().SetLocalPosition({0, height, 0});
+  holder->AddComponent<UILookAt::UILookAtCamera>();
+  Engine::GameObject* badge = runtime.CreateObject("Badge", &holder->transform());
+  badge->transform().SetLocalEulerAngles({0, 180, 0});
   badge->transform().SetLocalScale(Vector3::One() * 0.01f);
   Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
   badge->AddComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
-  badge->AddComponent<UILookAt::UILookAtCamera>();
   Engine::UI::Image* face = Ui::Panel(badge->transform(), "Panel", Ui::Place::Fill(), Color::FromHex("#1F2A44"),
                                       Engine::UI::ImageShape::Circle);
   face->SetRaycastTarget(false);

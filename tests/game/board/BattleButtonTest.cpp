@@ -24,7 +24,7 @@ TEST_F(BattleButtonTest, CarriesTheBoardsStacksIntoTheBattleAsItsArgument) {
     EXPECT_EQ((*list)[i].Get(), onBoard[i]) << "the board's own stacks, in cell order";
     EXPECT_EQ(onBoard[i]->transform().Position(), (Engine::Vector3{-10000, -10000, -10000}));
     EXPECT_EQ(onBoard[i]->gameObject().GetScene(), &runtime->ActiveScene()) << "they go with the battle scene";
-    EXPECT_FALSE(onBoard[i]->transform().Find("LevelBadge")->Find("Panel")->gameObject().ActiveSelf());
+    EXPECT_FALSE(BadgePanel(*onBoard[i]).ActiveSelf()) << "the level badge is hidden in battle";
   }
   EXPECT_EQ(Get<Engine::UI::Text>("CarriedStacks")->GetText(), "2");
 }

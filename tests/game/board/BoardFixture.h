@@ -84,9 +84,11 @@ class BoardFixture : public PlayerFixture {
   Engine::UI::Image& Marking(int cell, const char* name) const {
     return *CellAt(cell).transform().Find("Markings")->Find(name)->gameObject().GetComponent<Engine::UI::Image>();
   }
+  static Engine::GameObject& BadgePanel(const Vantor::Merge::MergeObject& stack) {
+    return stack.transform().Find("LevelBadge")->Find("Badge")->Find("Panel")->gameObject();
+  }
   static std::string BadgeText(const Vantor::Merge::MergeObject& stack) {
-    return stack.transform().Find("LevelBadge")->Find("Panel")->Find("Level")->gameObject()
-        .GetComponent<Engine::UI::Text>()->GetText();
+    return BadgePanel(stack).transform().Find("Level")->gameObject().GetComponent<Engine::UI::Text>()->GetText();
   }
 };
 
