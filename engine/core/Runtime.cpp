@@ -405,18 +405,12 @@ void Runtime::LoadPendingScene() {
 
   if (request->mode == LoadSceneMode::Single) {
     for (auto& hook : _hooks.sceneUnloading) SafeCall("scene unloading", hook);
-    for (auto& scene : _loadedScenes) {
-      const std::vector<GameObject*> roots = scene->_roots;
-      std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-      for (auto& root : refs)
-        if (root) DestroyNow(*root.Get());
-    }
-    ProcessDestroyQueue();
-    _loadedScenes.clear();
+    UnloadScenes();
   }
   auto scene = std::make_unique<Scene>(entry->name, request->buildIndex);
   Scene* raw = scene.get();
   _loadedScenes.insert(_loadedScenes.begin(), std::move(scene));
+  for (GameObject* orphan : std::exchange(_orphansForNextScene, {})) SetRootScene(*orphan, raw);
 
   // Build the objects without hooks, deliver the argument, then run creation
   // and enable steps in hierarchy order. First-start follows next frame.
@@ -442,6 +436,29 @@ void Runtime::LoadPendingScene() {
     _firstSceneLoaded = true;
     for (auto& hook : _afterFirstSceneLoad) SafeCall("after first scene load", hook);
   }
+}
+
+void Runtime::UnloadScenes() {
+  // A disable or destroy step may make new objects in the scene that is
+  // closing; they go with it. One that keeps doing so is cut off after a few
+  // rounds, and what it made moves to the scene being opened rather than
+  // being left in no scene at all.
+  constexpr int MaxRounds = 8;
+  std::vector<GameObject*> leftovers;
+  for (auto& scene : _loadedScenes) {
+    for (int round = 0; round < MaxRounds && !scene->_roots.empty(); ++round) {
+      std::vector<Ref<GameObject>> refs(scene->_roots.begin(), scene->_roots.end());
+      for (auto& root : refs)
+        if (root) DestroyNow(*root.Get());
+      ProcessDestroyQueue();
+    }
+    leftovers.insert(leftovers.end(), scene->_roots.begin(), scene->_roots.end());
+  }
+  if (!leftovers.empty())
+    Debug::LogError(fmt::format("{} object(s) kept being made while a scene closed; they stay in the next scene",
+                                leftovers.size()));
+  _loadedScenes.clear();
+  _orphansForNextScene = std::move(leftovers);
 }
 
 void Runtime::Shutdown() {

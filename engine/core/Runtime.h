@@ -147,6 +147,7 @@ class Runtime {
   void ProcessDestroyQueue();
   void ProcessTimedDestroys();
   void LoadPendingScene();
+  void UnloadScenes();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void DeliverAwakeAndEnable(GameObject& object);
@@ -177,6 +178,7 @@ class Runtime {
   std::vector<std::unique_ptr<Scene>> _loadedScenes;  // active scene first
   std::unique_ptr<Scene> _survivors;
   Scene* _buildScene = nullptr;
+  std::vector<GameObject*> _orphansForNextScene;
   std::vector<Component*> _registry;  // components with lifecycle, in creation order
   std::vector<GameObject*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;

@@ -142,3 +142,25 @@ TEST_F(SceneTest, FindSearchesEveryLoadedSceneOnActiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves a marker object behind when it is disabled, as a careless service lookup would.
+class LeavesSomethingBehind : public Component {
+ public:
+  static inline Ref<GameObject> left;
+  void OnDisable() override { left = Runtime::Current().CreateObject("made while closing"); }
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileAScenesObjectsGoAreNotLeftInNoScene) {
+  runtime->Scenes().LoadScene("Start");
+  Step();
+  Make("careless")->AddComponent<LeavesSomethingBehind>();
+  runtime->Scenes().LoadScene("Battle");
+  Step();
+  EXPECT_FALSE(LeavesSomethingBehind::left) << "it was made in the closing scene and goes with it";
+  for (Scene* scene : runtime->LoadedScenes())
+    for (GameObject* root : scene->RootObjects()) EXPECT_NE(root->Name(), "made while closing");
+}
+
+}  // namespace
