@@ -135,21 +135,23 @@ std::string NextLevel(WarriorType kind, int level) {
   return "";
 }
 
-// The badge turns towards the camera; its face is turned once more so that it reads the right way round.
+// The badge's face turns towards the camera and its number is turned once more
+// so that it reads the right way round. The face is the panel the battle
+// hides, so nothing keeps looking for the board's camera there.
 void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack, float height) {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   Engine::GameObject* holder = runtime.CreateObject("LevelBadge", &root);
   holder->transform().SetLocalPosition({0, height, 0});
-  holder->AddComponent<UILookAt::UILookAtCamera>();
   Engine::GameObject* badge = runtime.CreateObject("Badge", &holder->transform());
-  badge->transform().SetLocalEulerAngles({0, 180, 0});
   badge->transform().SetLocalScale(Vector3::One() * 0.01f);
   Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
   badge->AddComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
   Engine::UI::Image* face = Ui::Panel(badge->transform(), "Panel", Ui::Place::Fill(), Color::FromHex("#1F2A44"),
                                       Engine::UI::ImageShape::Circle);
   face->SetRaycastTarget(false);
+  face->gameObject().AddComponent<UILookAt::UILookAtCamera>();
   Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 56, Color::FromHex("#F2C14E"));
+  level->transform().SetLocalEulerAngles({0, 180, 0});
   auto* view = badge->AddComponent<Vantor::Merge::AmountView>();
   view->_mergeObject = &stack;
   view->_panel = face->gameObject().AddComponent<ViewPanel>();
