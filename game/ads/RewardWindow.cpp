@@ -32,6 +32,7 @@ void RewardWindow::OnDestroy() {
 
 void RewardWindow::ShowWindow() {
   _currencyView->StopAnimationNotHaveGold();
+  _isOpen = true;
   countReward = StoredRewardStep();
   const bool needsVideo = countReward != 1;
   if (needsVideo) AppmetricaManager::LogEvent("open_reward_window");
@@ -47,6 +48,7 @@ void RewardWindow::ShowWindow() {
 }
 
 void RewardWindow::HideWindow() {
+  _isOpen = false;
   Engine::Tweens::Kill(substrate->transform());
   Engine::Tweens::LocalMove(substrate->transform(), Engine::Vector3{OFFSET_SUBSTRATE, 0, 0}, SlideSeconds)
       .SetLink(*this)
@@ -57,6 +59,7 @@ void RewardWindow::HideWindow() {
 }
 
 void RewardWindow::OnGetButtonClick() {
+  if (!_isOpen) return;
   if (countReward == 1) {
     GetReward();
     return;
@@ -73,6 +76,7 @@ void RewardWindow::OnGetButtonClick() {
 }
 
 void RewardWindow::OnCloseButtonClick() {
+  if (!_isOpen) return;
   AppmetricaManager::LogEvent("close_reward_window");
   // Leaving without collecting gives up a claim whose video never showed.
   StopWaitingForVideo();

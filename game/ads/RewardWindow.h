@@ -54,4 +54,6 @@ class RewardWindow : public Engine::Component {
   // One claim, one listener: pressing collect again after a video failed to
   // show must not queue a second grant for the next video that closes.
   std::optional<Engine::Event<>::Token> _videoClosedToken;
+  // From ShowWindow until HideWindow: presses while the panel slides out claim nothing.
+  bool _isOpen = false;
 };

@@ -4,7 +4,10 @@
 
 #include "game/settings/Localizator.h"
 
-void LoadingScreenAnimation::OnEnable() { StartRoutine(Animate()); }
+void LoadingScreenAnimation::OnEnable() { _animation = StartRoutine(Animate()); }
+
+// Switched off and on within one tick, the old cycle would otherwise live on beside the new one.
+void LoadingScreenAnimation::OnDisable() { StopRoutine(_animation); }
 
 Engine::Routine LoadingScreenAnimation::Animate() {
   const Engine::Wait tick(std::max(0.0f, _delayBetweenTicks));

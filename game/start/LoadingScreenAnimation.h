@@ -16,9 +16,12 @@ class LoadingScreenAnimation : public Engine::Component {
   Engine::Ref<Engine::UI::Text> _text;
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   static constexpr int MaxRepeats = 3;
 
   Engine::Routine Animate();
+
+  Engine::RoutineHandle _animation;
 };

@@ -59,4 +59,18 @@ TEST_F(LoadingScreenAnimationTest, DeactivationStopsTheLabelAndActivationStartsI
   EXPECT_EQ(TextsEveryHalfSecond(*animation, 2), (std::vector<std::string>{"Loading.", "Loading.."}));
 }
 
+// Switching only the component off and on again within a tick must not leave
+// the earlier cycle writing over the new one.
+TEST_F(LoadingScreenAnimationTest, ReenablingTheComponentRestartsTheCycleFromOneDot) {
+  Localizator::Instance()->Init(TypeLanguage::EN);
+  LoadingScreenAnimation* animation = MakeAnimation();
+  StepSeconds(0.25);
+  animation->SetEnabled(false);
+  animation->SetEnabled(true);
+  StepSeconds(0.35);
+  EXPECT_EQ(animation->_text->GetText(), "Loading.");
+  StepSeconds(0.25);
+  EXPECT_EQ(animation->_text->GetText(), "Loading..");
+}
+
 }  // namespace

@@ -78,6 +78,20 @@ TEST_F(RewardWindowTest, FirstGiftIsFreeShowsNoVideoIconAndSendsNoEvent) {
   EXPECT_THAT(Events(), IsEmpty());
 }
 
+// The panel takes a while to slide out: a second press meanwhile is not a second claim.
+TEST_F(RewardWindowTest, PressesWhileThePanelSlidesOutAreIgnored) {
+  Open(0, NoVideo());
+  OpenWindow();
+  Click("GetButton");
+  Click("GetButton");
+  Click("CloseButton");
+  StepSeconds(SlideSeconds);
+  EXPECT_EQ(Balance(), 5000);
+  EXPECT_EQ(StoredStep(), 2);
+  EXPECT_EQ(hiddenEvents, 1);
+  EXPECT_THAT(Events(), IsEmpty());
+}
+
 TEST_F(RewardWindowTest, LaterGiftIsGrantedWhenTheVideoCloses) {
   Open(3);
   OpenWindow();
