@@ -3,11 +3,15 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/SettingsStore.h"
 
 void DeleteSaveButton::OnEnable() {
   counter = 0;
-  OwnButton()->OnClick().Add(this, &DeleteSaveButton::OnTap);
+  // Without its button the reset cannot be reached; report it like any missing reference, not a crash.
+  Engine::UI::Button* button = OwnButton();
+  if (button == nullptr) throw Engine::NullReferenceException();
+  button->OnClick().Add(this, &DeleteSaveButton::OnTap);
 }
 
 void DeleteSaveButton::OnDisable() {

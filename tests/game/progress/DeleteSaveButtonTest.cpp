@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Debug.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/progress/DeleteSaveButton.h"
@@ -52,6 +53,14 @@ TEST_F(DeleteSaveButtonTest, TheFifthTapWipesEverythingAndCloses) {
 TEST_F(DeleteSaveButtonTest, DisablingRemovesTheRunTimeHandlers) {
   reset->SetEnabled(false);
   EXPECT_TRUE(button->OnClick().Empty());
+}
+
+TEST_F(DeleteSaveButtonTest, WithoutAButtonItIsReportedAndTheGameGoesOn) {
+  Engine::LogCapture log;
+  Make("no button")->AddComponent<DeleteSaveButton>();
+  EXPECT_TRUE(log.Contains("NullReferenceException"));
+  Step();
+  EXPECT_FALSE(runtime->HasQuit());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/shell/DontDestroy.h"
 #include "game/shell/InitialLoad.h"
 #include "game/shell/LogManager.h"
+#include "game/shell/SceneLoaders.h"
 #include "game/shell/TargetFramerateSetting.h"
 #include "game/shell/ViewPanel.h"
 #include "tests/game/GameFixture.h"
@@ -71,6 +72,24 @@ TEST_F(ShellTest, InitialLoadOpensTheBoardTwoSecondsAfterItStarts) {
   EXPECT_EQ(runtime->ActiveScene().Name(), "Start");
   StepSeconds(0.2);
   EXPECT_EQ(runtime->ActiveScene().Name(), "MergeScene");
+}
+
+// Stands in for the battle's loader: counts the lists it is handed.
+class ArgumentTaker : public Engine::Component, public Engine::SceneArgumentHandler<MergeObjectList> {
+ public:
+  static inline std::vector<MergeObjectList> received;
+  void OnSceneLoaded(MergeObjectList argument) override { received.push_back(argument); }
+};
+
+TEST_F(ShellTest, FightSceneHandsItsBattleTheSameListOnce) {
+  ArgumentTaker::received.clear();
+  runtime->Scenes().Register("FightScene", [] { Engine::Runtime::Current().CreateObject("setup")->AddComponent<ArgumentTaker>(); });
+  const auto stacks = std::make_shared<MergeObjectList::element_type>();
+  FightScene::Load(stacks, Engine::LoadSceneMode::Single);
+  Step(3);
+  EXPECT_EQ(runtime->ActiveScene().Name(), "FightScene");
+  ASSERT_EQ(ArgumentTaker::received.size(), 1u);
+  EXPECT_EQ(ArgumentTaker::received[0], stacks);
 }
 
 class LogManagerTest : public Testing::GameFixture {
