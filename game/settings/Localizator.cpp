@@ -51,8 +51,9 @@ void Localizator::LoadData() {
 bool Localizator::LoadResource(const std::string& name) {
   const auto text = Engine::Resources::LoadText(std::string(PATH_LOCALIZATION_FILES) + name);
   if (!text) {
+    // A table that is not shipped stays empty for the run; asking again would only repeat the error.
     Logs::LogManager::LogError("Not have txt file " + name + " in resources!");
-    return false;
+    return true;
   }
   const std::vector<std::string> lines = SplitKeepingEmpty(*text, '\n');
   for (size_t number = 0; number < lines.size(); ++number) {

@@ -32,7 +32,7 @@ class Localizator : public Core::Singleton<Localizator> {
   static std::map<std::string, std::array<std::string, 2>>& uiTexts();
 
  private:
-  // False when the resource is missing or faulty; lines before a fault stay loaded.
+  // False when a line of the resource is faulty; lines before the fault stay loaded.
   static bool LoadResource(const std::string& name);
 };
 

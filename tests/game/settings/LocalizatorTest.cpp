@@ -85,6 +85,10 @@ TEST_F(LocalizatorTest, AMissingResourceIsReportedAndLeavesAnEmptyTable) {
   Localizator::Instance()->Init(TypeLanguage::EN);
   EXPECT_TRUE(log.Contains("Not have txt file UI in resources!"));
   EXPECT_TRUE(Localizator::uiTexts().empty());
+  EXPECT_TRUE(Localizator::Instance()->isLoad) << "a missing table counts as loaded";
+  log.Clear();
+  Localizator::Instance()->Init(TypeLanguage::EN);
+  EXPECT_TRUE(log.Lines().empty()) << "a later load request does nothing";
   EXPECT_EQ(Localizator::GetText("Next"), "");
 }
 
