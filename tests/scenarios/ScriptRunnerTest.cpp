@@ -86,10 +86,11 @@ TEST_F(ScriptRunnerTest, PointerCommandsTakeOneFrameEachStep) {
 }
 
 TEST_F(ScriptRunnerTest, WorldPointsAreSeenThroughTheMainCamera) {
-  Run("tap-world 0 0 0\ndrag-world -1 0 1 2 0 -1\n");
+  // The screen points are taken first: the camera goes when the script's run ends.
   const Vector2 origin = Seen({0, 0, 0});
   const Vector2 from = Seen({-1, 0, 1});
   const Vector2 to = Seen({2, 0, -1});
+  Run("tap-world 0 0 0\ndrag-world -1 0 1 2 0 -1\n");
   ASSERT_EQ(seen.size(), 2u + 1u + Automation::Gesture::DragMoveFrames + 1u);
   EXPECT_EQ(seen[0], fmt::format("1 down {:.0f},{:.0f}", origin.x, origin.y));
   EXPECT_EQ(seen[2], fmt::format("3 down {:.0f},{:.0f}", from.x, from.y));
@@ -158,9 +159,9 @@ TEST_F(ScriptRunnerTest, ACellIndexPastTheBoardIsRefused) {
 TEST_F(ScriptRunnerTest, DraggingACellGoesFromOneCellsPointToTheOthers) {
   const std::vector<Vector3> places{{-1, 0, 0}, {1, 0, 0.5f}};
   MakeBoard(places);
-  Run("drag-cell 1 0\n");
   const Vector2 from = Seen(places[1]);
   const Vector2 to = Seen(places[0]);
+  Run("drag-cell 1 0\n");
   EXPECT_EQ(seen.front(), fmt::format("1 down {:.0f},{:.0f}", from.x, from.y));
   EXPECT_EQ(seen.back(), fmt::format("12 up {:.0f},{:.0f}", to.x, to.y));
 }
