@@ -38,14 +38,9 @@ Engine::GameObject& Child(Engine::Transform& parent, const std::string& name) {
   return found->gameObject();
 }
 
-// The warrior's picture on its purchase button, which the tutorial hides while it points elsewhere.
-Engine::GameObject* PurchasePicture(Engine::GameObject& button, Color color) {
-  Engine::UI::Image* picture =
-      Ui::Panel(button.transform(), "TutorialPicture", Ui::Place::At({0.5f, 1}, {0, 40}, {90, 90}), color,
-                Engine::UI::ImageShape::Circle);
-  picture->SetRaycastTarget(false);
-  return &picture->gameObject();
-}
+// The warrior's picture on its purchase button: the tutorial hides it while it points elsewhere and
+// shows it again at its end, so it must be a part of the button that belongs on a finished board.
+Engine::GameObject* PurchasePicture(Engine::GameObject& button) { return &Child(button.transform(), "Icon"); }
 
 }  // namespace
 
@@ -65,9 +60,9 @@ Vantor::Merge::MergeTutorial* BuildMergeTutorial(Engine::Transform& boardCanvas,
   Engine::GameObject& swordman = Child(boardCanvas, "SwordmanButton");
   Engine::GameObject& archer = Child(boardCanvas, "ArcherButton");
   tutorial._buyWarriorButton = swordman.GetComponent<Vantor::Merge::MergeUIButton>();
-  tutorial._buyWarriorImage = PurchasePicture(swordman, Color::FromHex("#90CAF9"));
+  tutorial._buyWarriorImage = PurchasePicture(swordman);
   tutorial._buyArcherButton = archer.GetComponent<Vantor::Merge::MergeUIButton>();
-  tutorial._buyArcherImageView = PurchasePicture(archer, Color::FromHex("#A5D6A7"));
+  tutorial._buyArcherImageView = PurchasePicture(archer);
   tutorial._cellsField = &cellsField;
   tutorial._startLevelButton = Child(boardCanvas, "BattleButton").GetComponent<Engine::UI::Button>();
   // While the tutorial runs nobody has bought a cell, so the first extra cell is the one on offer.

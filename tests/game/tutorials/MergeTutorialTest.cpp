@@ -43,6 +43,20 @@ class MergeTutorialTest : public Testing::PlayerFixture {
   }
 
   bool Shown(const std::string& name) { return Find(name)->ActiveInHierarchy(); }
+  bool PictureShown(const std::string& button) {
+    return Find(button)->transform().Find("Icon")->gameObject().ActiveInHierarchy();
+  }
+  // The tutorial's hints still on screen, and any picture the tutorial left over a purchase button.
+  std::vector<std::string> TutorialLeftovers() {
+    std::vector<std::string> names;
+    for (Engine::Transform* hint : Find("TutorialCanvas")->transform().Children())
+      if (hint->gameObject().ActiveInHierarchy()) names.push_back(hint->gameObject().Name());
+    for (const char* button : {"SwordmanButton", "ArcherButton"})
+      for (Engine::Transform* part : Find(button)->transform().Children())
+        if (part->gameObject().Name().starts_with("Tutorial") && part->gameObject().ActiveInHierarchy())
+          names.push_back(part->gameObject().Name());
+    return names;
+  }
   std::string HintText(const std::string& name) {
     return Find(name)->GetComponentInChildren<Engine::UI::Text>()->GetText();
   }
@@ -106,6 +120,20 @@ TEST_F(MergeTutorialTest, FreshInstallReachesTheBattleInOneVisit) {
   EXPECT_THAT(Events(), ElementsAre("tutorial_start_1", "tutorial_end_1", "tutorial_start_2", "tutorial_end_2", "tutorial_start_3"));
 }
 
+// When steps 1 and 2 fall in one visit, the clicks of step 1 count towards the merges.
+TEST_F(MergeTutorialTest, ClicksOfStepOneCountTowardsTheMerges) {
+  OpenBoard();
+  auto* tutorial = Get<MergeTutorial>("MergeTutorial");
+  tutorial->_mergesCount = 3;
+  tutorial->gameObject().SetActive(false);
+  tutorial->gameObject().SetActive(true);
+  Click("SwordmanButton");
+  EXPECT_EQ(Counter(), 0) << "one set of listeners after opening again";
+  Click("SwordmanButton");
+  DragCell(1, 0);
+  EXPECT_EQ(Counter(), 3);
+}
+
 // The player leaves after one purchase and comes back: step 1 starts over
 // with the starting balance, and the two equal warriors do not merge yet.
 TEST_F(MergeTutorialTest, LeavingDuringStepOneStartsItOverAndMergingWaits) {
@@ -153,25 +181,41 @@ TEST_F(MergeTutorialTest, ArcherStepWaitsForTwoWonLevels) {
   }
 }
 
+// The window ends the step whether the player collects the gift or closes it without.
 TEST_F(MergeTutorialTest, GoldStepEndsThroughTheCurrencyButtonAndTheWindowClosing) {
-  OpenBoardAt(4);
-  EXPECT_EQ(Counter(), 5) << "counted as soon as it is shown";
-  EXPECT_FALSE(Shown("BattleButton"));
-  EXPECT_FALSE(Shown("LoadingScreen"));
-  EXPECT_EQ(HintText("GetGoldHint"), "Tap here to get gold");
+  struct Case {
+    const char* closingButton;
+    int balance;
+  };
+  for (const Case& c : {Case{"CloseButton", 0}, Case{"GetButton", 5000}}) {
+    SCOPED_TRACE(c.closingButton);
+    Restart();
+    OpenBoardAt(4);
+    EXPECT_EQ(Counter(), 5) << "counted as soon as it is shown";
+    EXPECT_EQ(CounterOnDisk(), 5);
+    EXPECT_FALSE(Shown("BattleButton"));
+    EXPECT_FALSE(Shown("LoadingScreen"));
+    EXPECT_FALSE(PictureShown("SwordmanButton"));
+    EXPECT_FALSE(PictureShown("ArcherButton"));
+    EXPECT_EQ(HintText("GetGoldHint"), "Tap here to get gold");
 
-  Click("CurrencyButton");
-  Step(30);
-  EXPECT_FALSE(Shown("GetGoldHint"));
-  EXPECT_TRUE(Shown("GetGoldHint2"));
-  EXPECT_TRUE(Get<RewardWindow>("RewardWindowCanvas")->blackout->ActiveSelf()) << "the content still opens the window";
+    Click("CurrencyButton");
+    Step(30);
+    EXPECT_FALSE(Shown("GetGoldHint"));
+    EXPECT_TRUE(Shown("GetGoldHint2"));
+    EXPECT_TRUE(Get<RewardWindow>("RewardWindowCanvas")->blackout->ActiveSelf()) << "the content still opens the window";
 
-  Click("GetButton");
-  Step(30);
-  EXPECT_EQ(Balance(), 5000);
-  EXPECT_FALSE(Shown("GetGoldHint2"));
-  EXPECT_TRUE(Shown("BattleButton"));
-  EXPECT_THAT(Events(), ElementsAre("tutorial_start_5", "tutorial_end_5_1", "tutorial_end_5_2"));
+    Click(c.closingButton);
+    Step(30);
+    EXPECT_EQ(Balance(), c.balance);
+    EXPECT_TRUE(Shown("BattleButton"));
+    EXPECT_TRUE(PictureShown("SwordmanButton"));
+    EXPECT_TRUE(PictureShown("ArcherButton"));
+    EXPECT_THAT(TutorialLeftovers(), IsEmpty());
+    std::vector<std::string> events = Events();
+    std::erase_if(events, [](const std::string& name) { return !name.starts_with("tutorial_"); });
+    EXPECT_THAT(events, ElementsAre("tutorial_start_5", "tutorial_end_5_1", "tutorial_end_5_2"));
+  }
 }
 
 TEST_F(MergeTutorialTest, OverTutorialOnlyShowsTheCellPurchase) {
@@ -179,7 +223,8 @@ TEST_F(MergeTutorialTest, OverTutorialOnlyShowsTheCellPurchase) {
   EXPECT_TRUE(Shown("BuyCellButton"));
   EXPECT_TRUE(Shown("SwordmanButton"));
   EXPECT_TRUE(BattleInteractable());
-  EXPECT_FALSE(Shown("BuyWarriorHint"));
+  EXPECT_TRUE(PictureShown("SwordmanButton"));
+  EXPECT_THAT(TutorialLeftovers(), IsEmpty());
   EXPECT_THAT(Events(), IsEmpty());
 }
 
