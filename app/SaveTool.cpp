@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -38,12 +39,15 @@ int RunSaveTool(const std::vector<std::string>& arguments, std::ostream& out, st
     return Usage;
   }
   const std::string& path = arguments[first + 1];
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) {
+  // A folder opens as a stream but aborts the first read, so only regular files are opened.
+  std::error_code ignored;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ignored)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
     err << path << ": cannot be read\n";
     return Invalid;
   }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const MergeUnitsListFormat format;
   MergeUnitsList board;
   try {

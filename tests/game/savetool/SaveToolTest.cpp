@@ -41,9 +41,9 @@ TEST_F(SaveToolTest, DumpShowsTheRecordsInFileOrder) {
 
 TEST_F(SaveToolTest, CheckAcceptsAValidSaveAndRejectsDamagedOnes) {
   EXPECT_EQ(Run({"save", "check", folder.File("good.dat")}), 0) << err.str();
-  for (const char* bad : {"cut.dat", "missing.dat"}) {
+  for (const std::string& bad : {folder.File("cut.dat"), folder.File("missing.dat"), folder.Path()}) {
     err.str("");
-    EXPECT_NE(Run({"save", "check", folder.File(bad)}), 0) << bad;
+    EXPECT_NE(Run({"save", "check", bad}), 0) << bad;
     EXPECT_FALSE(err.str().empty()) << bad;
   }
   EXPECT_NE(Run({"save", "frobnicate", folder.File("good.dat")}), 0);
