@@ -155,6 +155,29 @@ TEST_F(MergeTutorialTest, LeavingDuringStepOneStartsItOverAndMergingWaits) {
   EXPECT_EQ(Counter(), 3);
 }
 
+// A visit that left in the middle: the merge step starts over, the battle step is counted at once.
+TEST_F(MergeTutorialTest, LaterOpeningsResumeTheInterruptedStep) {
+  struct Case {
+    int counter;
+    const char* hint;
+    int counterAfter;
+    const char* event;
+    bool swordmanLocked;
+  };
+  for (const Case& c :
+       {Case{1, "MergeHint", 1, "tutorial_start_2", true}, Case{2, "StartBattleHint", 3, "tutorial_start_3", false}}) {
+    SCOPED_TRACE(c.counter);
+    Restart();
+    OpenBoardAt(c.counter);
+    EXPECT_THAT(TutorialLeftovers(), ElementsAre(c.hint));
+    EXPECT_EQ(CounterOnDisk(), c.counterAfter);
+    EXPECT_EQ(Purchase("SwordmanButton")->IsTutorialEnabled(), !c.swordmanLocked);
+    EXPECT_FALSE(Field()->IsInTutorial());
+    EXPECT_FALSE(Shown("ArcherButton"));
+    EXPECT_THAT(Events(), ElementsAre(c.event));
+  }
+}
+
 TEST_F(MergeTutorialTest, ArcherStepWaitsForTwoWonLevels) {
   struct Case {
     int completedLevels;
@@ -169,6 +192,7 @@ TEST_F(MergeTutorialTest, ArcherStepWaitsForTwoWonLevels) {
     EXPECT_EQ(Shown("BuyArcherHint"), c.archerStep);
     EXPECT_EQ(Shown("SwordmanButton"), !c.archerStep);
     if (!c.archerStep) {
+      EXPECT_THAT(TutorialLeftovers(), IsEmpty());
       EXPECT_THAT(Events(), IsEmpty());
       continue;
     }
