@@ -16,6 +16,9 @@ namespace {
 using json = nlohmann::ordered_json;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Each;
+using ::testing::EndsWith;
+using ::testing::Not;
 
 // The start scene opens the board once its services are ready.
 constexpr const char* OpenTheBoard = "wait 4\n";
@@ -93,6 +96,7 @@ TEST_F(MergeTutorialScenarioTest, FreshInstallPlaysEveryStep) {
 
   const json over = Play("");
   EXPECT_EQ(Button(over, "BuyCellButton")["visible"], true);
+  EXPECT_THAT(Panels(over), Each(Not(EndsWith("Hint")))) << "no hint of the tutorial stays";
   EXPECT_EQ(TutorialEvents(over), TutorialEvents(gold)) << "nothing more once the tutorial is over";
 }
 
