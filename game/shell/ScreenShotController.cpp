@@ -7,12 +7,16 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
-#include "engine/ui/Button.h"
 
 void ScreenShotController::Start() {
-  auto* button = GetComponentInChildren<Engine::UI::Button>();
-  if (button == nullptr) throw Engine::NullReferenceException();
-  button->OnClick().Add(this, &ScreenShotController::DoScreen);
+  _button = GetComponentInChildren<Engine::UI::Button>();
+  if (!_button) throw Engine::NullReferenceException();
+  _button->OnClick().Add(this, &ScreenShotController::DoScreen);
+}
+
+// The button may outlive this component; it must not call into it afterwards.
+void ScreenShotController::OnDestroy() {
+  if (_button) _button->OnClick().Remove(this, &ScreenShotController::DoScreen);
 }
 
 void ScreenShotController::DoScreen() {

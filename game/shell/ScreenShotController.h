@@ -2,6 +2,7 @@
 // Saves a numbered screenshot when the first button on its object or below
 // it is clicked; the number of the next one is kept in the settings store.
 #include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 
 class ScreenShotController : public Engine::Component {
  public:
@@ -14,4 +15,8 @@ class ScreenShotController : public Engine::Component {
   void DoScreen();
 
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Engine::UI::Button> _button;
 };

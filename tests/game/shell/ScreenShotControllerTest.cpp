@@ -20,7 +20,7 @@ class ScreenShotControllerTest : public Testing::GameFixture {
     GameFixture::SetUp();
     MakeRuntime({.applicationDataPath = data.Path() + "/"});
     Engine::GameObject* object = Make("Screenshots");
-    object->AddComponent<ScreenShotController>();
+    controller = object->AddComponent<ScreenShotController>();
     button = Make("Button", &object->transform())->AddComponent<Engine::UI::Button>();
     Step();
   }
@@ -32,6 +32,7 @@ class ScreenShotControllerTest : public Testing::GameFixture {
     });
   }
 
+  ScreenShotController* controller = nullptr;
   Engine::UI::Button* button = nullptr;
   std::vector<std::string> written;
 };
@@ -54,6 +55,13 @@ TEST_F(ScreenShotControllerTest, WithoutAScreenTheAttemptIsLoggedAndTheNumberSti
   EXPECT_TRUE(log.Contains("No screen can be captured"));
   EXPECT_FALSE(std::filesystem::exists(data.Path() + "/ScreenShots"));
   EXPECT_EQ(Engine::Settings::GetInt("ScreenNumber"), 1);
+}
+
+TEST_F(ScreenShotControllerTest, AButtonThatOutlivesTheControllerNoLongerTakesScreenshots) {
+  runtime->Destroy(controller);
+  Step();
+  button->OnPointerClick({});
+  EXPECT_FALSE(Engine::Settings::HasKey("ScreenNumber"));
 }
 
 }  // namespace
