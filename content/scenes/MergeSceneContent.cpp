@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/GameMixer.h"
 #include "content/scenes/BoardLayers.h"
 #include "content/scenes/BoardSounds.h"
 #include "content/scenes/MergeTutorialContent.h"
@@ -84,6 +85,8 @@ Engine::AudioSource* Sound(Engine::Transform& parent, const char* name, std::sha
   auto* source = Runtime().CreateObject(name, &parent)->AddComponent<Engine::AudioSource>();
   source->SetClip(std::move(clip));
   source->SetPlayOnAwake(false);
+  // The settings' sound switch silences the board through this group.
+  source->SetOutputAudioMixerGroup(Content::Audio::GameMixer::Current().SoundGroup());
   return source;
 }
 
