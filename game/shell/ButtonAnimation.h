@@ -22,7 +22,8 @@ class ButtonAnimation : public Engine::Component, public Engine::UI::IPointerCli
   void OnPointerClick(const Engine::UI::PointerEventData& eventData) override;
 
  private:
-  Engine::Routine Pulse(Engine::Transform& target, float duration, Engine::AnimationCurve curve);
+  // Holds the target by its object, which may go while the pulse runs.
+  Engine::Routine Pulse(Engine::Ref<Engine::GameObject> target, float duration, Engine::AnimationCurve curve);
 
   Engine::Vector3 _initialSize = Engine::Vector3::One();
   Engine::RoutineHandle _animationCoroutine;

@@ -48,11 +48,11 @@ void UIAppearance::Init(AppearSide appearSide, CurrentState currentState) {
   const bool vertical = appearSide == AppearSide::Up || appearSide == AppearSide::Down;
   // A new slide replaces one still running, so two never fight over the panel.
   StopRoutine(_slide);
-  _slide = StartRoutine(Slide(*_transform, vertical, currentState));
+  _slide = StartRoutine(Slide(&_transform->gameObject(), vertical, currentState));
 }
 
-Engine::Routine UIAppearance::Slide(Engine::UI::RectTransform& panel, bool vertical, CurrentState state) {
-  Engine::Transform& placement = panel.transform();
+Engine::Routine UIAppearance::Slide(Engine::Ref<Engine::GameObject> panel, bool vertical, CurrentState state) {
+  Engine::Transform& placement = panel->transform();
   const Engine::Vector2 start = vertical ? Engine::Vector2{_initialPos.x, _initialPos.y - _startOffset}
                                          : Engine::Vector2{_initialPos.x - _startOffset, _initialPos.y};
   const bool entering = state == CurrentState::Enter;
@@ -70,5 +70,6 @@ Engine::Routine UIAppearance::Slide(Engine::UI::RectTransform& panel, bool verti
                                         : Engine::Vector3{start.x + progress * _startOffset, current.y, 0});
     elapsed += entering ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
     co_await Engine::NextFrame();
+    if (!panel) co_return;
   }
 }

@@ -33,7 +33,8 @@ class UIAppearance : public Engine::Component {
   void OnEnable() override;
 
  private:
-  Engine::Routine Slide(Engine::UI::RectTransform& panel, bool vertical, CurrentState state);
+  // Holds the panel by its object, which may go while the slide runs.
+  Engine::Routine Slide(Engine::Ref<Engine::GameObject> panel, bool vertical, CurrentState state);
   float OffsetFor(AppearSide side) const;
 
   Engine::Vector3 _initialPos;
