@@ -2,11 +2,13 @@
 // A headless game engine with a small scene built by the test, and scripts
 // run against it through the automation driver.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
+#include "content/GameContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +33,20 @@ class AutomationFixture : public GameFixture {
     runner = std::make_unique<Automation::ScriptRunner>(*runtime, Automation::ScriptParser::Parse(script), options);
     runner->RunToEnd(FrameTime);
     return *runner;
+  }
+
+  // The start scene opens the board once its services are ready.
+  static constexpr const char* OpenTheBoard = "wait 4\n";
+
+  // A new run of the whole game over this test's data folder: the board is
+  // opened, the script played to its end, and the state dumped.
+  nlohmann::ordered_json PlayGame(const std::string& script) {
+    runner.reset();
+    MakeRuntime();
+    Content::Boot(*runtime);
+    Run(std::string(OpenTheBoard) + script + "dump\n");
+    EXPECT_EQ(runner->GetStatus(), Automation::ScriptRunner::Status::Completed) << runner->Failure();
+    return runner->LastDump().value_or(nlohmann::ordered_json());
   }
 
   Engine::Camera* MakeCamera() {

@@ -20,20 +20,9 @@ using ::testing::Each;
 using ::testing::EndsWith;
 using ::testing::Not;
 
-// The start scene opens the board once its services are ready.
-constexpr const char* OpenTheBoard = "wait 4\n";
-
 class MergeTutorialScenarioTest : public Testing::AutomationFixture {
  protected:
-  // A new run of the game over this test's data folder, played to its end.
-  json Play(const std::string& script) {
-    runner.reset();
-    MakeRuntime();
-    Content::Boot(*runtime);
-    Run(std::string(OpenTheBoard) + script + "dump\n");
-    EXPECT_EQ(runner->GetStatus(), Automation::ScriptRunner::Status::Completed) << runner->Failure();
-    return runner->LastDump().value_or(json());
-  }
+  json Play(const std::string& script) { return PlayGame(script); }
 
   static json Button(const json& dump, const std::string& name) {
     for (const json& button : dump["buttons"])
