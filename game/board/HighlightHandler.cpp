@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Exceptions.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tweenui/UiTweens.h"
 
 namespace Vantor::Merge {
 namespace {
@@ -68,13 +68,7 @@ void HighlightHandler::StopRunningFade() {
 
 void HighlightHandler::EnableHighlight(const Engine::Ref<Engine::UI::Image>& highlightImage, float transparancy) {
   StopRunningFade();
-  Engine::Ref<Engine::UI::Image> image = highlightImage;
-  _colorChangeTween = Engine::Tweens::To(
-      *image, [image] { return image ? image->GetColor().a : 0.0f; },
-      [image](float alpha) {
-        if (image) SetAlpha(*image.Get(), alpha);
-      },
-      transparancy, _transparencyChangeTime);
+  _colorChangeTween = Engine::UiTweens::Fade(*highlightImage, transparancy, _transparencyChangeTime);
 }
 
 void HighlightHandler::DisableHighlight(const Engine::Ref<Engine::UI::Image>& highlightImage) {

@@ -2,20 +2,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tweenui/UiTweens.h"
 
 namespace Vantor::Merge {
 
 void MaxView::OnEnable() {
   _canvasGroup = GetComponent<Engine::UI::CanvasGroup>();
-  Engine::Ref<Engine::UI::CanvasGroup> group = _canvasGroup;
-  if (group) {
-    Engine::Tweens::To(
-        *group, [group] { return group ? group->Alpha() : 0.0f; },
-        [group](float alpha) {
-          if (group) group->SetAlpha(alpha);
-        },
-        0.0f, _fadeTime);
-  }
+  if (_canvasGroup) Engine::UiTweens::Fade(*_canvasGroup, 0.0f, _fadeTime);
   Engine::Transform& self = transform();
   const Engine::Vector3 start = self.Position();
   Engine::Tweens::Move(self, start + Engine::Vector3{0, _ascendHeight, 0}, _fadeTime);
