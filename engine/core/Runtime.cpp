@@ -234,10 +234,7 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
-  if (component._enableDelivered) {
-    component._enableDelivered = false;
-    SafeCall("OnDisable", [&] { component.OnDisable(); });
-  }
+  RunDisableIfEnabled(component);
   if (component._awakened) SafeCall("OnDestroy", [&] { component.OnDestroy(); });
   _routines.StopAllOf(component);
   std::replace(_registry.begin(), _registry.end(), &component, static_cast<Component*>(nullptr));
@@ -315,31 +312,42 @@ void Runtime::CompactRegistry() {
   std::erase(_registry, static_cast<Component*>(nullptr));
 }
 
+void Runtime::RunAwake(Component& component) {
+  component._awakened = true;
+  SafeCall("Awake", [&] { component.Awake(); });
+}
+
+bool Runtime::EnableIsDue(const Component& component) {
+  return component._enabled && !component._enableDelivered && component.gameObject().ActiveInHierarchy() &&
+         !component._destroyPending;
+}
+
+void Runtime::RunEnable(Component& component) {
+  component._enableDelivered = true;
+  SafeCall("OnEnable", [&] { component.OnEnable(); });
+}
+
+void Runtime::RunDisableIfEnabled(Component& component) {
+  if (!component._enableDelivered) return;
+  component._enableDelivered = false;
+  SafeCall("OnDisable", [&] { component.OnDisable(); });
+}
+
 void Runtime::OnComponentAttached(Component& component) {
   Register(component);
   if (IsBuilding() || !component.gameObject().ActiveInHierarchy()) return;
-  component._awakened = true;
-  SafeCall("Awake", [&] { component.Awake(); });
-  if (component._enabled && !component._enableDelivered && component.gameObject().ActiveInHierarchy() &&
-      !component._destroyPending) {
-    component._enableDelivered = true;
-    SafeCall("OnEnable", [&] { component.OnEnable(); });
-  }
+  RunAwake(component);
+  if (EnableIsDue(component)) RunEnable(component);
 }
 
 void Runtime::OnComponentEnabledChanged(Component& component) {
   if (IsBuilding() || component.gameObject()._dormant) return;
   if (component._enabled) {
     if (!component.gameObject().ActiveInHierarchy() || component._enableDelivered) return;
-    if (!component._awakened) {
-      component._awakened = true;
-      SafeCall("Awake", [&] { component.Awake(); });
-    }
-    component._enableDelivered = true;
-    SafeCall("OnEnable", [&] { component.OnEnable(); });
-  } else if (component._enableDelivered) {
-    component._enableDelivered = false;
-    SafeCall("OnDisable", [&] { component.OnDisable(); });
+    if (!component._awakened) RunAwake(component);
+    RunEnable(component);
+  } else {
+    RunDisableIfEnabled(component);
   }
 }
 
@@ -351,14 +359,8 @@ void Runtime::DeliverAwakeAndEnable(GameObject& object) {
   for (auto& ref : components) {
     Component* c = ref.Get();
     if (c == nullptr || c->_destroyPending || !object.ActiveInHierarchy()) continue;
-    if (!c->_awakened) {
-      c->_awakened = true;
-      SafeCall("Awake", [c] { c->Awake(); });
-    }
-    if (c->_enabled && !c->_enableDelivered && object.ActiveInHierarchy() && !c->_destroyPending) {
-      c->_enableDelivered = true;
-      SafeCall("OnEnable", [c] { c->OnEnable(); });
-    }
+    if (!c->_awakened) RunAwake(*c);
+    if (EnableIsDue(*c)) RunEnable(*c);
   }
   std::vector<Ref<GameObject>> children;
   for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
@@ -370,10 +372,7 @@ void Runtime::DeliverDisable(GameObject& object) {
   std::vector<Ref<Component>> components;
   for (auto& c : object._components) components.emplace_back(c.get());
   for (auto& ref : components) {
-    Component* c = ref.Get();
-    if (c == nullptr || !c->_enableDelivered) continue;
-    c->_enableDelivered = false;
-    SafeCall("OnDisable", [c] { c->OnDisable(); });
+    if (Component* c = ref.Get()) RunDisableIfEnabled(*c);
   }
   _routines.StopAllOf(object);
   std::vector<Ref<GameObject>> children;

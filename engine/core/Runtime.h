@@ -151,6 +151,11 @@ class Runtime {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void DeliverAwakeAndEnable(GameObject& object);
+  // One component's creation, enable and disable steps.
+  void RunAwake(Component& component);
+  static bool EnableIsDue(const Component& component);
+  void RunEnable(Component& component);
+  void RunDisableIfEnabled(Component& component);
   void DeliverDisable(GameObject& object);
   void Register(Component& component);
   void CompactRegistry();

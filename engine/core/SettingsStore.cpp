@@ -45,25 +45,19 @@ void SettingsStore::Load() {
   }
 }
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+template <class T>
+T SettingsStore::Get(const std::string& key, const T& defaultValue) const {
+  // A key stored with another type reads as absent.
   auto found = _values.find(key);
   if (found == _values.end()) return defaultValue;
-  const int* value = std::get_if<int>(&found->second);
+  const T* value = std::get_if<T>(&found->second);
   return value != nullptr ? *value : defaultValue;
 }
 
-float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto found = _values.find(key);
-  if (found == _values.end()) return defaultValue;
-  const float* value = std::get_if<float>(&found->second);
-  return value != nullptr ? *value : defaultValue;
-}
-
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto found = _values.find(key);
-  if (found == _values.end()) return defaultValue;
-  const std::string* value = std::get_if<std::string>(&found->second);
-  return value != nullptr ? *value : defaultValue;
+  return Get(key, defaultValue);
 }
 
 void SettingsStore::Set(const std::string& key, Value value) {

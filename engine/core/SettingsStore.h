@@ -37,6 +37,8 @@ class SettingsStore {
 
  private:
   void Load();
+  template <class T>
+  T Get(const std::string& key, const T& defaultValue) const;
   void Set(const std::string& key, Value value);
 
   std::string _folder;
