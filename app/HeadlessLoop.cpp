@@ -9,7 +9,7 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 }
 
-int RunHeadless(Engine::Runtime& runtime, const GameOptions&) {
+int RunHeadless(Engine::Runtime& runtime) {
   Engine::Debug::Log(fmt::format("Running headless at a fixed {:.4f} s per frame", FrameTime));
   while (!runtime.HasQuit()) runtime.Frame(FrameTime);
   Engine::Debug::Log("Shut down cleanly");

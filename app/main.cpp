@@ -74,6 +74,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   InstallRunLimit(runtime, options);
-  const int exitCode = ShouldOpenWindow(options) ? RunWindowed(runtime, options) : RunHeadless(runtime, options);
+  const int exitCode = ShouldOpenWindow(options) ? RunWindowed(runtime, options) : RunHeadless(runtime);
   return FinishScript(script.get(), exitCode);
 }
