@@ -62,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"MoreUnits", Change::MoreUnits, {"amounts saved", "cells saved"}},
                       EventCase{"Merge", Change::Merge, {"merged", "cells saved", "amounts saved"}},
                       EventCase{"Move", Change::Move, {"cells saved", "amounts saved"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

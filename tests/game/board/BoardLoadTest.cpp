@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "spawn list!"},
         BadRecord{"AmountBelowOne", {0, 1, 0, W::Swordman}, "amount can't be less, than 1! Now it equals 0!"},
         BadRecord{"CellPastTheBoard", {40, 1, 1, W::Swordman}, "Actual value was 40."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"HighestLevelHasNoNext", {W::Elephant, 3}, {W::Elephant, 3}, std::nullopt},
                       DropCase{"OtherLevel", {W::Archer, 2}, {W::Archer, 3}, std::nullopt},
                       DropCase{"OtherKind", {W::Swordman, 1}, {W::Archer, 1}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardFixture, AMergedStackGrowsInFromNothingWithItsBadge) {
   OpenWith({{0, 2, 4, W::Archer}, {1, 2, 8, W::Archer}});
