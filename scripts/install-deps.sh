@@ -8,7 +8,7 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config git clang libclang-rt-14-dev
   # libraries
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev libstb-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   # tests and benchmarks
