@@ -2,4 +2,7 @@
 function(ms_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(MERGESIEGE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

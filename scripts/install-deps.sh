@@ -2,6 +2,8 @@
 # Installs every Debian package mergesiege needs to build, test and play.
 # Idempotent: packages already present are skipped, and apt-get update runs
 # only when something is missing. Works as root or through sudo.
+#   scripts/install-deps.sh          install what is missing
+#   scripts/install-deps.sh --list   print the package list, one a line
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +20,11 @@ PACKAGES=(
   # reference writer for the board save format (tests only)
   mono-runtime mono-mcs
 )
+
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
