@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DriverResidency.h"
+
 namespace Engine::Platform {
 
 struct OffscreenContext::Egl {
@@ -27,6 +29,7 @@ struct OffscreenContext::Egl {
   }
 
   void Open() {
+    const DriverResidency driver;
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr) Fail("eglGetPlatformDisplayEXT lookup");
@@ -54,6 +57,7 @@ struct OffscreenContext::Egl {
     context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) Fail("eglCreateContext");
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) != EGL_TRUE) Fail("eglMakeCurrent");
+    driver.KeepNewlyLoaded();
   }
 };
 
