@@ -21,7 +21,10 @@ function(ms_add_module name)
   ms_set_warnings(${name})
 endfunction()
 
-# A GoogleTest executable made of every .cpp in the calling folder.
+# A GoogleTest executable made of every .cpp in the calling folder. A parameterised
+# case is listed under the name its suite's generator gives it, never with its
+# printed value: a struct prints as raw bytes, addresses included, which change
+# from build to build.
 #   ms_add_test(test_core DEPS engine_core)
 function(ms_add_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -33,5 +36,5 @@ function(ms_add_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ms_test_support GTest::gmock GTest::gtest_main)
   ms_set_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()

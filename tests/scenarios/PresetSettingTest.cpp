@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/automation/PresetSetting.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ using Automation::PresetSetting;
 using Value = Engine::SettingsStore::Value;
 
 struct Form {
+  const char* name;
   std::string assignment;
   std::string key;
   Value value;
@@ -26,14 +28,15 @@ TEST_P(PresetFormTest, TheValueTakesItsTypeFromItsForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PresetFormTest,
-                         ::testing::Values(Form{"CurrencyAmount=500", "CurrencyAmount", Value{500}},
-                                           Form{"LevelCount=-3", "LevelCount", Value{-3}},
-                                           Form{"Music=0.5", "Music", Value{0.5f}},
-                                           Form{"Sound=1e-1", "Sound", Value{0.1f}},
-                                           Form{"Name=Vasya", "Name", Value{std::string("Vasya")}},
-                                           Form{"Odd=inf", "Odd", Value{std::string("inf")}},
-                                           Form{"Sum=1=2", "Sum", Value{std::string("1=2")}},
-                                           Form{"Empty=", "Empty", Value{std::string()}}));
+                         ::testing::Values(Form{"WholeNumber", "CurrencyAmount=500", "CurrencyAmount", Value{500}},
+                                           Form{"NegativeWholeNumber", "LevelCount=-3", "LevelCount", Value{-3}},
+                                           Form{"Fraction", "Music=0.5", "Music", Value{0.5f}},
+                                           Form{"Exponent", "Sound=1e-1", "Sound", Value{0.1f}},
+                                           Form{"Text", "Name=Vasya", "Name", Value{std::string("Vasya")}},
+                                           Form{"InfinityIsText", "Odd=inf", "Odd", Value{std::string("inf")}},
+                                           Form{"SecondEqualsSignIsText", "Sum=1=2", "Sum", Value{std::string("1=2")}},
+                                           Form{"NothingIsEmptyText", "Empty=", "Empty", Value{std::string()}}),
+                         Testing::ByName());
 
 TEST(PresetSettingTest, TextWithoutAKeyIsRefused) {
   EXPECT_THROW(PresetSetting::Parse("CurrencyAmount"), std::invalid_argument);

@@ -5,6 +5,7 @@
 
 #include "app/automation/ScriptError.h"
 #include "app/automation/ScriptParser.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using Automation::ScriptError;
 using Automation::ScriptParser;
 
 struct ValidLine {
+  const char* name;
   std::string line;
   CommandKind kind;
   std::vector<double> numbers;
@@ -32,20 +34,22 @@ TEST_P(ValidLineTest, ReadsItsOperands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ValidLineTest,
-    ::testing::Values(ValidLine{"wait 1.5", CommandKind::WaitSeconds, {1.5}, ""},
-                      ValidLine{"wait-frames 12", CommandKind::WaitFrames, {12}, ""},
-                      ValidLine{"press 10 -20.5", CommandKind::Press, {10, -20.5}, ""},
-                      ValidLine{"move +3 4e1", CommandKind::Move, {3, 40}, ""},
-                      ValidLine{"release", CommandKind::Release, {}, ""},
-                      ValidLine{"tap 540 960", CommandKind::Tap, {540, 960}, ""},
-                      ValidLine{"tap-world 0 0.5 -2", CommandKind::TapWorld, {0, 0.5, -2}, ""},
-                      ValidLine{"drag-world 1 2 3 4 5 6", CommandKind::DragWorld, {1, 2, 3, 4, 5, 6}, ""},
-                      ValidLine{"drag-cell 0 7", CommandKind::DragCell, {0, 7}, ""},
-                      ValidLine{"click Battle Button", CommandKind::Click, {}, "Battle Button"},
-                      ValidLine{"screenshot shots/board.png", CommandKind::Screenshot, {}, "shots/board.png"},
-                      ValidLine{"dump", CommandKind::Dump, {}, ""},
-                      ValidLine{"dump  state.json  ", CommandKind::Dump, {}, "state.json"},
-                      ValidLine{"quit", CommandKind::Quit, {}, ""}));
+    ::testing::Values(ValidLine{"WaitSeconds", "wait 1.5", CommandKind::WaitSeconds, {1.5}, ""},
+                      ValidLine{"WaitFrames", "wait-frames 12", CommandKind::WaitFrames, {12}, ""},
+                      ValidLine{"PressWithANegativeFraction", "press 10 -20.5", CommandKind::Press, {10, -20.5}, ""},
+                      ValidLine{"MoveWithASignAndAnExponent", "move +3 4e1", CommandKind::Move, {3, 40}, ""},
+                      ValidLine{"Release", "release", CommandKind::Release, {}, ""},
+                      ValidLine{"Tap", "tap 540 960", CommandKind::Tap, {540, 960}, ""},
+                      ValidLine{"TapWorld", "tap-world 0 0.5 -2", CommandKind::TapWorld, {0, 0.5, -2}, ""},
+                      ValidLine{"DragWorld", "drag-world 1 2 3 4 5 6", CommandKind::DragWorld, {1, 2, 3, 4, 5, 6}, ""},
+                      ValidLine{"DragCell", "drag-cell 0 7", CommandKind::DragCell, {0, 7}, ""},
+                      ValidLine{"ClickANameWithASpace", "click Battle Button", CommandKind::Click, {}, "Battle Button"},
+                      ValidLine{"Screenshot", "screenshot shots/board.png", CommandKind::Screenshot, {},
+                                "shots/board.png"},
+                      ValidLine{"Dump", "dump", CommandKind::Dump, {}, ""},
+                      ValidLine{"DumpToAFileBetweenSpaces", "dump  state.json  ", CommandKind::Dump, {}, "state.json"},
+                      ValidLine{"Quit", "quit", CommandKind::Quit, {}, ""}),
+    Testing::ByName());
 
 TEST(ScriptParserTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   const auto commands = ScriptParser::Parse("# buy one\n\n  wait 2   # let the board open\r\n\t\nclick Buy\n");
@@ -62,6 +66,7 @@ TEST(ScriptParserTest, AnEmptyScriptHasNoCommands) {
 }
 
 struct BadLine {
+  const char* name;
   std::string line;
   std::string message;
 };
@@ -82,21 +87,26 @@ TEST_P(BadLineTest, IsRefusedWithItsLineAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadLineTest,
     ::testing::Values(
-        BadLine{"jump 3", "script line 2 (jump 3): unknown command 'jump'"},
-        BadLine{"Tap 1 2", "script line 2 (Tap 1 2): unknown command 'Tap'"},
-        BadLine{"tap 1", "script line 2 (tap 1): expected 2 numbers, found 1; write it as: tap X Y"},
-        BadLine{"release now", "script line 2 (release now): expected 0 numbers, found 1; write it as: release"},
-        BadLine{"wait soon", "script line 2 (wait soon): 'soon' is not a number; write it as: wait SECONDS"},
-        BadLine{"wait inf", "script line 2 (wait inf): 'inf' is not a number; write it as: wait SECONDS"},
-        BadLine{"wait -1", "script line 2 (wait -1): a wait cannot be negative; write it as: wait SECONDS"},
-        BadLine{"wait-frames 2.5",
+        BadLine{"UnknownCommand", "jump 3", "script line 2 (jump 3): unknown command 'jump'"},
+        BadLine{"CapitalisedCommand", "Tap 1 2", "script line 2 (Tap 1 2): unknown command 'Tap'"},
+        BadLine{"TooFewNumbers", "tap 1", "script line 2 (tap 1): expected 2 numbers, found 1; write it as: tap X Y"},
+        BadLine{"TooManyNumbers", "release now",
+                "script line 2 (release now): expected 0 numbers, found 1; write it as: release"},
+        BadLine{"NotANumber", "wait soon",
+                "script line 2 (wait soon): 'soon' is not a number; write it as: wait SECONDS"},
+        BadLine{"Infinity", "wait inf", "script line 2 (wait inf): 'inf' is not a number; write it as: wait SECONDS"},
+        BadLine{"NegativeWait", "wait -1",
+                "script line 2 (wait -1): a wait cannot be negative; write it as: wait SECONDS"},
+        BadLine{"FractionOfAFrame", "wait-frames 2.5",
                 "script line 2 (wait-frames 2.5): '2.5' is not a whole number of 0 or more; write it as: wait-frames N"},
-        BadLine{"drag-cell -1 2",
+        BadLine{"NegativeCell", "drag-cell -1 2",
                 "script line 2 (drag-cell -1 2): '-1' is not a whole number of 0 or more; write it as: drag-cell FROM "
                 "TO"},
-        BadLine{"click", "script line 2 (click): a name or file is missing; write it as: click NAME"},
-        BadLine{"screenshot  # where?",
-                "script line 2 (screenshot): a name or file is missing; write it as: screenshot FILE"}));
+        BadLine{"ClickWithoutAName", "click",
+                "script line 2 (click): a name or file is missing; write it as: click NAME"},
+        BadLine{"ScreenshotWithOnlyAComment", "screenshot  # where?",
+                "script line 2 (screenshot): a name or file is missing; write it as: screenshot FILE"}),
+    Testing::ByName());
 
 TEST(ScriptParserTest, AMissingFileIsNamed) {
   EXPECT_THROW(

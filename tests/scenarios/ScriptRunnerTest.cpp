@@ -11,6 +11,7 @@
 #include "game/board/Cell.h"
 #include "game/board/CellsField.h"
 #include "tests/scenarios/AutomationFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(ScriptRunnerTest, ClickingAnElementByNameClicksIt) {
 }
 
 struct Wait {
+  const char* name;
   std::string script;
   int dumpFrame;
 };
@@ -118,11 +120,15 @@ TEST_P(ScriptWaitTest, TheNextCommandRunsWhenTheWaitIsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, ScriptWaitTest,
-                         ::testing::Values(Wait{"", 1}, Wait{"wait 0", 1}, Wait{"wait 0.5", 31}, Wait{"wait 1", 61},
-                                           Wait{"wait-frames 0", 1}, Wait{"wait-frames 5", 6},
-                                           Wait{"wait 0.5\nwait-frames 2", 33}, Wait{"tap 1 1", 3}));
+                         ::testing::Values(Wait{"NoWait", "", 1}, Wait{"NoSeconds", "wait 0", 1},
+                                           Wait{"HalfASecond", "wait 0.5", 31}, Wait{"OneSecond", "wait 1", 61},
+                                           Wait{"NoFrames", "wait-frames 0", 1}, Wait{"FiveFrames", "wait-frames 5", 6},
+                                           Wait{"SecondsThenFrames", "wait 0.5\nwait-frames 2", 33},
+                                           Wait{"TapTakesTwoFrames", "tap 1 1", 3}),
+                         Testing::ByName());
 
 struct Refusal {
+  const char* name;
   std::string line;
   std::string reason;
 };
@@ -140,15 +146,18 @@ TEST_P(ScriptRefusalTest, StopsTheScriptAtItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ScriptRefusalTest,
-    ::testing::Values(Refusal{"click Nothing", "there is no element named \"Nothing\""},
-                      Refusal{"click Hidden", "\"Hidden\" is hidden"},
-                      Refusal{"click Locked", "\"Locked\" is not interactable"},
-                      Refusal{"click Covered", "\"Covered\" is covered by \"Curtain\""},
-                      Refusal{"click Recorder", "\"Recorder\" is not an interface element on a visible canvas"},
-                      Refusal{"tap-world 0 20 -20", "the world point (0, 20, -20) is behind the main camera"},
-                      Refusal{"drag-cell 0 1", "there is no board in the open scene"},
-                      Refusal{"screenshot shot.png",
-                              "a screenshot needs the window, and this run has no screen to capture"}));
+    ::testing::Values(Refusal{"NoSuchElement", "click Nothing", "there is no element named \"Nothing\""},
+                      Refusal{"HiddenElement", "click Hidden", "\"Hidden\" is hidden"},
+                      Refusal{"LockedElement", "click Locked", "\"Locked\" is not interactable"},
+                      Refusal{"CoveredElement", "click Covered", "\"Covered\" is covered by \"Curtain\""},
+                      Refusal{"NotAnInterfaceElement", "click Recorder",
+                              "\"Recorder\" is not an interface element on a visible canvas"},
+                      Refusal{"WorldPointBehindTheCamera", "tap-world 0 20 -20",
+                              "the world point (0, 20, -20) is behind the main camera"},
+                      Refusal{"NoBoard", "drag-cell 0 1", "there is no board in the open scene"},
+                      Refusal{"ScreenshotWithoutAScreen", "screenshot shot.png",
+                              "a screenshot needs the window, and this run has no screen to capture"}),
+    Testing::ByName());
 
 TEST_F(ScriptRunnerTest, ACellIndexPastTheBoardIsRefused) {
   MakeBoard({{-1, 0, 0}, {1, 0, 0}});

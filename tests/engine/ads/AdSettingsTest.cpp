@@ -5,6 +5,7 @@
 
 #include "engine/ads/AdMediation.h"
 #include "engine/core/Debug.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Engine;
@@ -14,10 +15,15 @@ using ::testing::Not;
 
 namespace {
 
-class AdKeyTest : public Testing::EngineFixture, public ::testing::WithParamInterface<std::string> {};
+struct KeyCase {
+  const char* name;
+  std::string key;
+};
+
+class AdKeyTest : public Testing::EngineFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(AdKeyTest, InvalidKeyIsRejectedWithoutBeingQuoted) {
-  const std::string& key = GetParam();
+  const std::string& key = GetParam().key;
   LogCapture log;
   auto& ads = runtime->Service<AdMediation>();
   try {
@@ -39,12 +45,14 @@ TEST_P(AdKeyTest, InvalidKeyIsRejectedWithoutBeingQuoted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AdKeyTest,
-                         ::testing::Values("", "0123456789abcdef",
-                                           "0123456789abcdef0123456789abcdef0123456789abcde",    // 47
-                                           "0123456789abcdef0123456789abcdef0123456789abcdef0",  // 49
-                                           "0123456789ABCDEF0123456789abcdef0123456789abcdef",
-                                           "0123456789abcdefg123456789abcdef0123456789abcdef"));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AdKeyTest,
+    ::testing::Values(KeyCase{"Empty", ""}, KeyCase{"SixteenCharacters", "0123456789abcdef"},
+                      KeyCase{"OneCharacterShort", "0123456789abcdef0123456789abcdef0123456789abcde"},
+                      KeyCase{"OneCharacterTooMany", "0123456789abcdef0123456789abcdef0123456789abcdef0"},
+                      KeyCase{"Uppercase", "0123456789ABCDEF0123456789abcdef0123456789abcdef"},
+                      KeyCase{"NotHexadecimal", "0123456789abcdefg123456789abcdef0123456789abcdef"}),
+    Testing::ByName());
 
 TEST(AdApplicationKeyTest, TestKeyIsValid) {
   EXPECT_TRUE(AdApplicationKey::IsValid(AdApplicationKey::TestKey));
@@ -70,6 +78,7 @@ TEST(AdSettingsTest, ReadsJsonAndKeepsDefaultsForAbsentFields) {
 }
 
 struct BadSettingsCase {
+  const char* name;
   const char* json;
   const char* message;
 };
@@ -88,12 +97,14 @@ TEST_P(AdBadSettingsTest, IsRejectedWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdBadSettingsTest,
-    ::testing::Values(BadSettingsCase{"{\"applicationKey\": \"feedface", "must be a JSON object"},
-                      BadSettingsCase{"[1, 2]", "must be a JSON object"},
-                      BadSettingsCase{R"({"fillRate": "full"})", "wrong type"},
-                      BadSettingsCase{R"({"interstitial": 3})", "wrong type"},
-                      BadSettingsCase{R"({"fillRate": 1.5})", "fillRate must be between 0 and 1"},
-                      BadSettingsCase{R"({"loadSeconds": -1})", "loadSeconds must not be negative"},
-                      BadSettingsCase{R"({"applicationKey": "feedface"})", "48 lowercase hexadecimal"}));
+    ::testing::Values(
+        BadSettingsCase{"BrokenJson", "{\"applicationKey\": \"feedface", "must be a JSON object"},
+        BadSettingsCase{"Array", "[1, 2]", "must be a JSON object"},
+        BadSettingsCase{"FillRateAsText", R"({"fillRate": "full"})", "wrong type"},
+        BadSettingsCase{"InterstitialAsNumber", R"({"interstitial": 3})", "wrong type"},
+        BadSettingsCase{"FillRateAboveOne", R"({"fillRate": 1.5})", "fillRate must be between 0 and 1"},
+        BadSettingsCase{"NegativeLoadSeconds", R"({"loadSeconds": -1})", "loadSeconds must not be negative"},
+        BadSettingsCase{"ShortApplicationKey", R"({"applicationKey": "feedface"})", "48 lowercase hexadecimal"}),
+    Testing::ByName());
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Exceptions.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 using Engine::AudioMixer;
 
 struct GainCase {
+  const char* name;
   float decibels;
   float gain;
 };
@@ -19,8 +21,12 @@ TEST_P(DecibelGain, ConvertsToLinearAmplitude) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DecibelGain,
-                         ::testing::Values(GainCase{0, 1}, GainCase{-6, 0.501f}, GainCase{-20, 0.1f},
-                                           GainCase{6, 1.995f}, GainCase{-80, 0}, GainCase{-120, 0}));
+                         ::testing::Values(GainCase{"ZeroIsUnity", 0, 1}, GainCase{"Minus6IsAboutHalf", -6, 0.501f},
+                                           GainCase{"Minus20IsATenth", -20, 0.1f},
+                                           GainCase{"Plus6IsAboutDouble", 6, 1.995f},
+                                           GainCase{"Minus80IsSilence", -80, 0},
+                                           GainCase{"BelowMinus80IsSilence", -120, 0}),
+                         Testing::ByName());
 
 class MixerParameters : public ::testing::Test {
  protected:

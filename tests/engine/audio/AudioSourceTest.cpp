@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Debug.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -43,6 +44,7 @@ class AudioSourceTest : public Testing::EngineFixture {
 };
 
 struct ChainCase {
+  const char* name;
   float groupDb;
   float masterDb;
   float expected;  // for a level of 0.8
@@ -64,9 +66,12 @@ TEST_P(MixThroughGroups, AppliesEveryGroupOfTheChain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MixThroughGroups,
-                         ::testing::Values(ChainCase{0, 0, 0.8f}, ChainCase{-6, 0, 0.4008f},
-                                           ChainCase{-6, -6, 0.2008f}, ChainCase{-80, 0, 0},
-                                           ChainCase{0, -80, 0}));
+                         ::testing::Values(ChainCase{"Unchanged", 0, 0, 0.8f},
+                                           ChainCase{"GroupDown6dB", -6, 0, 0.4008f},
+                                           ChainCase{"GroupAndMasterDown6dB", -6, -6, 0.2008f},
+                                           ChainCase{"GroupSilenced", -80, 0, 0},
+                                           ChainCase{"MasterSilenced", 0, -80, 0}),
+                         Testing::ByName());
 
 TEST_F(AudioSourceTest, StereoClipsKeepTheirSidesAndVolumeScalesThem) {
   auto* source = MakeSource(AudioClip::Create("stereo", 2, AudioSystem::SampleRate, {0.5f, -0.25f, 0.5f, -0.25f}));
@@ -110,6 +115,7 @@ TEST_F(AudioSourceTest, LoopsWhenTold) {
 }
 
 struct LengthCase {
+  const char* name;
   float pitch;
   int clipRate;
   double playsFor;  // seconds of a 0.2 s clip
@@ -128,8 +134,11 @@ TEST_P(PlaybackLength, FollowsPitchAndTheClipsOwnRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PlaybackLength,
-                         ::testing::Values(LengthCase{1, 44100, 0.2}, LengthCase{2, 44100, 0.1},
-                                           LengthCase{0.5f, 44100, 0.4}, LengthCase{1, 22050, 0.2}));
+                         ::testing::Values(LengthCase{"NormalPitch", 1, 44100, 0.2},
+                                           LengthCase{"DoublePitch", 2, 44100, 0.1},
+                                           LengthCase{"HalfPitch", 0.5f, 44100, 0.4},
+                                           LengthCase{"ClipAtHalfTheMixRate", 1, 22050, 0.2}),
+                         Testing::ByName());
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndPlayRestarts) {
   auto* source = MakeSource(Level(0.25f));

@@ -7,6 +7,7 @@
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SynthBuffer.h"
 #include "engine/core/Exceptions.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(Synth, GlideRisesOverTheHeldTimeAndStaysAtItsTarget) {
 }
 
 struct EnvelopeCase {
+  const char* name;
   float time;
   float held;
   float gain;
@@ -58,12 +60,17 @@ TEST_P(EnvelopeShape, GivesTheGainAtATime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EnvelopeShape,
-                         ::testing::Values(EnvelopeCase{-0.1f, 1, 0}, EnvelopeCase{0.05f, 1, 0.5f},
-                                           EnvelopeCase{0.1f, 1, 1}, EnvelopeCase{0.15f, 1, 0.75f},
-                                           EnvelopeCase{0.5f, 1, 0.5f}, EnvelopeCase{1.1f, 1, 0.25f},
-                                           EnvelopeCase{1.3f, 1, 0},
+                         ::testing::Values(EnvelopeCase{"BeforeTheNote", -0.1f, 1, 0},
+                                           EnvelopeCase{"HalfwayUpTheAttack", 0.05f, 1, 0.5f},
+                                           EnvelopeCase{"AttackPeak", 0.1f, 1, 1},
+                                           EnvelopeCase{"HalfwayDownTheDecay", 0.15f, 1, 0.75f},
+                                           EnvelopeCase{"Sustain", 0.5f, 1, 0.5f},
+                                           EnvelopeCase{"HalfwayThroughTheRelease", 1.1f, 1, 0.25f},
+                                           EnvelopeCase{"AfterTheRelease", 1.3f, 1, 0},
                                            // let go during the attack: attack and decay still play
-                                           EnvelopeCase{0.15f, 0.01f, 0.75f}, EnvelopeCase{0.3f, 0.01f, 0.25f}));
+                                           EnvelopeCase{"ShortNoteStillDecays", 0.15f, 0.01f, 0.75f},
+                                           EnvelopeCase{"ShortNoteReleasesAfterTheDecay", 0.3f, 0.01f, 0.25f}),
+                         Testing::ByName());
 
 TEST(Synth, NoiseIsTheSameForTheSameSeedOnly) {
   auto burst = [](std::uint64_t seed) {

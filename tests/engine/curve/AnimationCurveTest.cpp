@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/curve/AnimationCurve.h"
+#include "tests/support/CaseName.h"
 
 using Engine::AnimationCurve;
 using Engine::Keyframe;
@@ -31,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Sample{"ease, halfway", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
                       Sample{"ease, slow at the start", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.1f, 0.028f},
                       Sample{"sorted pulse, at its peak", Pulse, 0.5f, 1},
-                      Sample{"sorted pulse, back at rest", Pulse, 1, 0}));
+                      Sample{"sorted pulse, back at rest", Pulse, 1, 0}),
+    [](const auto& sample) { return Testing::CaseName(sample.param.what); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/graphics/MeshFactory.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -93,11 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4.0f / 3 * Pi / 8, 0.15f},
         ShapeCase{"Cone", [] { return MeshFactory::Cone(1, 3, 12); }, {2, 3, 2}, Pi, 0.05f},
         ShapeCase{"Square prism", [] { return MeshFactory::Cylinder(1, 1, 4); }, {2, 1, 2}, 2, 0}),
-    [](const ::testing::TestParamInfo<ShapeCase>& shape) {
-      std::string name = shape.param.name;
-      std::erase(name, ' ');
-      return name;
-    });
+    Testing::ByName());
 
 TEST(MeshFactoryPlane, FacesUpWithItsSize) {
   auto plane = MeshFactory::Plane({4, 2});

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "tests/support/CaseName.h"
+
 namespace {
 
 using Engine::Vector2;
@@ -24,6 +26,7 @@ float Area(const std::vector<ConvexPolygon>& polygons) {
 }
 
 struct FillCase {
+  const char* name;
   ImageShape shape;
   FillMethod method;
   float amount;
@@ -42,16 +45,19 @@ TEST_P(ShapeFillTest, FilledShareHasTheExpectedArea) {
 constexpr float Pi = std::numbers::pi_v<float>;
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeFillTest,
-    ::testing::Values(FillCase{ImageShape::Rectangle, FillMethod::Horizontal, 0.25f, 2500},
-                      FillCase{ImageShape::Rectangle, FillMethod::Vertical, 0.6f, 6000},
-                      FillCase{ImageShape::Rectangle, FillMethod::Radial360, 0.125f, 1250},
-                      FillCase{ImageShape::Rectangle, FillMethod::Radial360, 0.75f, 7500},
-                      FillCase{ImageShape::Rectangle, FillMethod::Radial360, 1.0f, 10000},
-                      FillCase{ImageShape::Rectangle, FillMethod::Horizontal, 0.0f, 0},
-                      FillCase{ImageShape::Circle, FillMethod::Radial360, 0.5f, Pi * 2500 / 2 * 0.99f},
-                      // Pieces of a plus do not overlap: a bar plus two arms.
-                      FillCase{ImageShape::Plus, FillMethod::Horizontal, 1.0f, 30 * 100 + 2 * 35 * 30},
-                      FillCase{ImageShape::RoundedRectangle, FillMethod::Horizontal, 1.0f, 10000 - (4 - Pi) * 100}));
+    ::testing::Values(
+        FillCase{"RectangleHorizontalQuarter", ImageShape::Rectangle, FillMethod::Horizontal, 0.25f, 2500},
+        FillCase{"RectangleVertical60Percent", ImageShape::Rectangle, FillMethod::Vertical, 0.6f, 6000},
+        FillCase{"RectangleRadialEighth", ImageShape::Rectangle, FillMethod::Radial360, 0.125f, 1250},
+        FillCase{"RectangleRadialThreeQuarters", ImageShape::Rectangle, FillMethod::Radial360, 0.75f, 7500},
+        FillCase{"RectangleRadialFull", ImageShape::Rectangle, FillMethod::Radial360, 1.0f, 10000},
+        FillCase{"RectangleHorizontalEmpty", ImageShape::Rectangle, FillMethod::Horizontal, 0.0f, 0},
+        FillCase{"CircleRadialHalf", ImageShape::Circle, FillMethod::Radial360, 0.5f, Pi * 2500 / 2 * 0.99f},
+        // Pieces of a plus do not overlap: a bar plus two arms.
+        FillCase{"PlusFull", ImageShape::Plus, FillMethod::Horizontal, 1.0f, 30 * 100 + 2 * 35 * 30},
+        FillCase{"RoundedRectangleFull", ImageShape::RoundedRectangle, FillMethod::Horizontal, 1.0f,
+                 10000 - (4 - Pi) * 100}),
+    Testing::ByName());
 
 TEST(ShapeTessellatorTest, RadialFillStartsAtTheTopAndTurnsClockwise) {
   const Vector2 size{100, 100};

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/engine/serialization/StreamBuilder.h"
+#include "tests/support/CaseName.h"
 
 using namespace Engine::Serialization;
 using Testing::StreamBuilder;
@@ -133,11 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamBuilder().Header(1).Record(RecordType::BinaryArray).Int(1).Byte(2).Int(2).Int(0x10000).Int(0x10000)
                           .End().Bytes(),
                       "more than 1048576 elements"}),
-    [](const ::testing::TestParamInfo<MalformedCase>& param) {
-      std::string name = param.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    Testing::ByName());
 
 TEST(NrbfReader, EveryCutOfAValidStreamFails) {
   Document document;

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -156,6 +157,7 @@ TEST_F(TweenTest, EndlessYoyoSequenceRunsBackAndForthUntilKilled) {
 }
 
 struct LoopCase {
+  const char* name;
   LoopType type;
   int frames;
   float expected;
@@ -171,9 +173,13 @@ TEST_P(TweenLoopTest, ValueFollowsTheLoopType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, TweenLoopTest,
-                         ::testing::Values(LoopCase{LoopType::Restart, 8, 1.0f / 3}, LoopCase{LoopType::Yoyo, 8, 2.0f / 3},
-                                           LoopCase{LoopType::Restart, 12, 1.0f}, LoopCase{LoopType::Yoyo, 12, 0.0f},
-                                           LoopCase{LoopType::Yoyo, 18, 1.0f}, LoopCase{LoopType::Yoyo, 40, 1.0f}));
+                         ::testing::Values(LoopCase{"RestartAfter8Frames", LoopType::Restart, 8, 1.0f / 3},
+                                           LoopCase{"YoyoAfter8Frames", LoopType::Yoyo, 8, 2.0f / 3},
+                                           LoopCase{"RestartAfter12Frames", LoopType::Restart, 12, 1.0f},
+                                           LoopCase{"YoyoAfter12Frames", LoopType::Yoyo, 12, 0.0f},
+                                           LoopCase{"YoyoAfter18Frames", LoopType::Yoyo, 18, 1.0f},
+                                           LoopCase{"YoyoAfter40Frames", LoopType::Yoyo, 40, 1.0f}),
+                         Testing::ByName());
 
 TEST_F(TweenTest, SequenceCallbacksFireOncePerPassInBothLoopTypes) {
   for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {

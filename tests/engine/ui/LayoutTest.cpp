@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 using Engine::Rect;
@@ -19,6 +20,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 }
 
 struct ScalerCase {
+  const char* name;
   int width, height;
   float match;
   float expected;
@@ -35,10 +37,13 @@ TEST_P(ScalerTest, BlendsTheWidthAndHeightRatiosInLogSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
-                         ::testing::Values(ScalerCase{1080, 1920, 0.5f, 1}, ScalerCase{540, 960, 0.3f, 0.5f},
-                                           ScalerCase{2160, 1920, 0, 2}, ScalerCase{2160, 1920, 1, 1},
-                                           ScalerCase{2160, 1920, 0.5f, std::sqrt(2.0f)},
-                                           ScalerCase{2160, 960, 0.5f, 1}));
+                         ::testing::Values(ScalerCase{"ReferenceScreen", 1080, 1920, 0.5f, 1},
+                                           ScalerCase{"HalfSizeScreen", 540, 960, 0.3f, 0.5f},
+                                           ScalerCase{"DoubleWidthMatchingWidth", 2160, 1920, 0, 2},
+                                           ScalerCase{"DoubleWidthMatchingHeight", 2160, 1920, 1, 1},
+                                           ScalerCase{"DoubleWidthHalfway", 2160, 1920, 0.5f, std::sqrt(2.0f)},
+                                           ScalerCase{"DoubleWidthHalfHeight", 2160, 960, 0.5f, 1}),
+                         Testing::ByName());
 
 class LayoutTest : public Testing::UiFixture {
  protected:

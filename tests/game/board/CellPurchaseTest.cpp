@@ -56,6 +56,7 @@ TEST_F(CellPurchaseTest, AnUncoveredClickChangesNothing) {
 }
 
 struct StoredCount {
+  const char* name;
   int cellsBought;
   int boardCells;
   int offered;  // -1: nothing is offered
@@ -79,8 +80,9 @@ TEST_P(StoredCountTest, BoughtCellsJoinTheBoardInPurchaseOrderOnEveryOpening) {
 // Twelve starting cells and the trash, plus the bought ones. A count past the
 // list's end (a list shortened after purchases) buys the whole list.
 INSTANTIATE_TEST_SUITE_P(Board, StoredCountTest,
-                         ::testing::Values(StoredCount{2, 15, 2}, StoredCount{4, 17, -1},
-                                           StoredCount{9, 17, -1}));
+                         ::testing::Values(StoredCount{"SomeBought", 2, 15, 2}, StoredCount{"AllBought", 4, 17, -1},
+                                           StoredCount{"CountPastTheList", 9, 17, -1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CellPurchaseTest, AStackSavedOnABoughtCellReturnsToIt) {
   Engine::Settings::SetInt("CellsBought", 2);

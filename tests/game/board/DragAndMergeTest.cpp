@@ -148,7 +148,11 @@ TEST_P(TrashTest, RefundsThreeQuartersOfTheNextPriceOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Board, TrashTest,
                          ::testing::Values(TrashCase{W::Swordman, 0, 75}, TrashCase{W::Swordman, 2, 150},
                                            TrashCase{W::Archer, 1, 112}, TrashCase{W::Giant, 3, 0},
-                                           TrashCase{W::Elephant, 0, 0}));
+                                           TrashCase{W::Elephant, 0, 0}),
+                         [](const auto& trash) {
+                           return fmt::format("{}_Level{}_Refund{}", trash.param.kind, trash.param.priceLevel,
+                                              trash.param.refund);
+                         });
 
 TEST_F(BoardFixture, OneSecondAfterADropThePairFirstFoundIsMarked) {
   OpenWith({{0, 1, 1, W::Swordman}, {4, 1, 1, W::Archer}, {6, 1, 1, W::Archer}, {9, 1, 1, W::Archer}});

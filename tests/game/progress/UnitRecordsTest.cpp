@@ -8,6 +8,7 @@
 namespace {
 
 struct RejectedRecord {
+  const char* name;
   std::int32_t cellID, level, amount;
   const char* message;
 };
@@ -24,10 +25,12 @@ TEST_P(MergeUnitDataRejects, TheFirstNegativeArgument) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, MergeUnitDataRejects,
-                         ::testing::Values(RejectedRecord{-1, -5, -3, "cellID can't be less, than 0! It equals -1 now!"},
-                                           RejectedRecord{0, -2, -3, "level can't be less, than 0! It equals -2 now!"},
-                                           RejectedRecord{3, 2, -1, "amount can't be less, than 0! It equals -1 now!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MergeUnitDataRejects,
+    ::testing::Values(RejectedRecord{"NegativeCellId", -1, -5, -3, "cellID can't be less, than 0! It equals -1 now!"},
+                      RejectedRecord{"NegativeLevel", 0, -2, -3, "level can't be less, than 0! It equals -2 now!"},
+                      RejectedRecord{"NegativeAmount", 3, 2, -1, "amount can't be less, than 0! It equals -1 now!"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/settings/SettingsOpenButton.h"
 #include "game/settings/ToggleButton.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 using SettingsView::ToggleButton;
 using NameVolume = SettingsView::ToggleButton::NameVolume;
@@ -123,6 +124,7 @@ TEST_F(SoundSettingsTest, MusicTurnedOffStaysOffAfterARestart) {
 }
 
 struct StoredSound {
+  const char* name;
   float sound;
   float allVolume;
   bool on;
@@ -145,8 +147,10 @@ TEST_P(TwoNameSwitchTest, TheFirstNameDecidesAndBothNamesFollow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, TwoNameSwitchTest,
-                         ::testing::Values(StoredSound{0.0f, 1.0f, false}, StoredSound{1.0f, 0.0f, true},
-                                           StoredSound{0.5f, 1.0f, false}));
+                         ::testing::Values(StoredSound{"SoundOffAllVolumeOn", 0.0f, 1.0f, false},
+                                           StoredSound{"SoundOnAllVolumeOff", 1.0f, 0.0f, true},
+                                           StoredSound{"SoundInBetween", 0.5f, 1.0f, false}),
+                         Testing::ByName());
 
 TEST_F(SoundSettingsTest, TheSettingsButtonOpensThePanelOnceAndTheExitButtonClosesIt) {
   Step();

@@ -11,6 +11,7 @@
 #include "game/shell/UIAppearance.h"
 #include "game/shell/UILookAtCamera.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 using Engine::UI::RectTransform;
 using Side = UIAppearance::AppearSide;
@@ -76,6 +77,7 @@ TEST_F(InterfaceAnimationTest, UpExitLeavesUpwardsAndStaysActive) {
 }
 
 struct SideStart {
+  const char* name;
   Side side;
   Engine::Vector2 start;
 };
@@ -89,10 +91,11 @@ TEST_P(SlideStartTest, EachSideEntersFromOutsideTheScreenOnItsOwnAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SlideStartTest,
-                         ::testing::Values(SideStart{Side::Up, {0, VerticalDistance}},
-                                           SideStart{Side::Down, {0, -VerticalDistance}},
-                                           SideStart{Side::Left, {-HorizontalDistance, 0}},
-                                           SideStart{Side::Right, {HorizontalDistance, 0}}));
+                         ::testing::Values(SideStart{"Up", Side::Up, {0, VerticalDistance}},
+                                           SideStart{"Down", Side::Down, {0, -VerticalDistance}},
+                                           SideStart{"Left", Side::Left, {-HorizontalDistance, 0}},
+                                           SideStart{"Right", Side::Right, {HorizontalDistance, 0}}),
+                         Testing::ByName());
 
 TEST_F(InterfaceAnimationTest, WithoutACanvasScalerTheSlideIsReportedAndEndsAtTheOrigin) {
   Engine::LogCapture log;
