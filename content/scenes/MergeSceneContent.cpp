@@ -232,6 +232,7 @@ void BuildPurchaseButtons(Engine::Transform& canvas, const Board& board, Currenc
   auto* amount = BuildPurchaseButton<Vantor::Merge::IncreaseWarriorsCountButton>(
       canvas, "UnitAmountButton", 350, Color::FromHex("#7E57C2"), Engine::UI::ImageShape::Plus);
   amount->_cellsField = board.field;
+  amount->_currencyHandler = &currency;
 }
 
 ViewPanel* BuildLoadingScreen() {

@@ -19,8 +19,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->Act
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!_gameObject->ActiveInHierarchy() || _gameObject->IsDormant()) {
-    Debug::LogError(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!",
-                                _gameObject->Name()));
+    Debug::LogError(fmt::format("Routine not started: '{}' is not active", _gameObject->Name()));
     return {};
   }
   return Runtime::Current().Routines().Start(*this, std::move(routine));

@@ -18,11 +18,7 @@ void AddNewWarriorButton::OnDisable() {
   if (_currencyHandler) _currencyHandler->CurrencyAmountChanged.Remove(this, &AddNewWarriorButton::ChangeCountgold);
 }
 
-void AddNewWarriorButton::Start() {
-  const int price = CurrentPrice();
-  ShowPrice(price);
-  SetButtonInteractableState(IsAbleToSpawnNewWarrior() && IsCovered(price));
-}
+void AddNewWarriorButton::Start() { ShowPurchaseState(); }
 
 int AddNewWarriorButton::CurrentPrice() const {
   const CurrencyHandler* currency = CurrencyHandler::Instance();
@@ -35,32 +31,37 @@ bool AddNewWarriorButton::IsCovered(int price) const {
   return CurrencyHandler::Instance()->IsAbleToDecreaseCurrencyAmount(price);
 }
 
+void AddNewWarriorButton::ShowPurchaseState() {
+  const int price = CurrentPrice();
+  ShowPrice(price);
+  SetButtonInteractableState(IsAbleToSpawnNewWarrior() && IsCovered(price));
+}
+
 void AddNewWarriorButton::OnMergeUIButtonClick() {
   MergeUIButton::OnMergeUIButtonClick();
   TryAddNewWarrior();
 }
 
 void AddNewWarriorButton::TryAddNewWarrior() {
-  if (!IsAbleToSpawnNewWarrior()) return;
-  CurrencyHandler* currency = CurrencyHandler::Instance();
-  const bool bought =
-      _typeWarrior == Fight::TypeWarrior::SwordMan ? currency->TryBuyWarrior() : currency->TryBuyAcrcher();
-  if (!bought) return;
-  _warriorsSpawner->SpawnNewWarrior(_typeWarrior);
-  const int price = CurrentPrice();
-  ShowPrice(price);
-  // After a purchase the button is only ever switched off, never on.
-  if (!(IsAbleToSpawnNewWarrior() && IsCovered(price))) SetButtonInteractableState(false);
+  if (!IsAbleToSpawnNewWarrior() || !IsCovered(CurrentPrice())) return;
+  _warriorsSpawner->SpawnNewWarrior(_typeWarrior, [this] { return Pay(); });
+  ShowPurchaseState();
 }
 
-// Any change of the balance is judged as if a cell were free.
-void AddNewWarriorButton::ChangeCountgold(int, bool) { OnCellsUpdated(true); }
+bool AddNewWarriorButton::Pay() const {
+  CurrencyHandler* currency = CurrencyHandler::Instance();
+  return _typeWarrior == Fight::TypeWarrior::SwordMan ? currency->TryBuyWarrior() : currency->TryBuyAcrcher();
+}
 
-void AddNewWarriorButton::OnCellsUpdated(bool doesHaveEmpty) {
-  const int price = CurrentPrice();
-  const bool covered = IsCovered(price);
-  if (!covered) _currencyView->ShowAnimationNotHaveGold();
-  SetButtonInteractableState(doesHaveEmpty && covered);
+void AddNewWarriorButton::ChangeCountgold(int, bool) { OnBoardOrBalanceChanged(); }
+
+void AddNewWarriorButton::OnCellsUpdated(bool) { OnBoardOrBalanceChanged(); }
+
+// A purchase announces the balance before its price rises; the board's news
+// that follows every purchase judges the button again at the new price.
+void AddNewWarriorButton::OnBoardOrBalanceChanged() {
+  if (!IsCovered(CurrentPrice())) _currencyView->ShowAnimationNotHaveGold();
+  ShowPurchaseState();
 }
 
 }  // namespace Vantor::Merge

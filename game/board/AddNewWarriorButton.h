@@ -1,6 +1,7 @@
 #pragma once
 // Buys one new warrior of its kind (swordman or archer) and puts it on the
-// first free cell; usable while a cell is free and the balance covers the price.
+// first free cell; usable while a cell is free and the balance covers the
+// price. Judged again on every change of the board or the balance.
 #include "game/board/MergeUIButton.h"
 #include "game/progress/TypeWarrior.h"
 
@@ -31,9 +32,13 @@ class AddNewWarriorButton : public MergeUIButton {
   int CurrentPrice() const;
   bool IsAbleToSpawnNewWarrior() const;
   bool IsCovered(int price) const;
+  // The label shows the price a click would pay; the button is on exactly when that click would buy.
+  void ShowPurchaseState();
   void TryAddNewWarrior();
+  bool Pay() const;
   void ChangeCountgold(int valueGold, bool isIncrease);
   void OnCellsUpdated(bool doesHaveEmpty);
+  void OnBoardOrBalanceChanged();
 };
 
 }  // namespace Vantor::Merge

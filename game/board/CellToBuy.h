@@ -1,11 +1,14 @@
 #pragma once
 // One extra cell of the board that the player can buy: the board cell itself,
 // its price label, its buy button and the image that marks it as closed.
+// While on offer its button takes a click exactly when the balance covers the price.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+class CurrencyHandler;
 
 namespace Vantor::Merge {
 
@@ -32,7 +35,12 @@ class CellToBuy : public Engine::Component {
 
  private:
   void OnBuyCellButtonClick();
-  void ListenToButton(bool listen);
+  void OnCurrencyAmountChanged(int, bool) { ShowPurchaseState(); }
+  void ShowPurchaseState();
+  // An offer listens to its button and to the balance; the other faces to neither.
+  void ListenWhileOffered(bool listen);
+
+  Engine::Ref<CurrencyHandler> _currency;
 };
 
 }  // namespace Vantor::Merge

@@ -58,6 +58,33 @@ class Stepper : public Component {
   }
 };
 
+// Starts a routine that waits for the next frame from inside one of the
+// frame's own steps: its first-start, its tick, or a step of another routine.
+class StartsFromWithin : public Stepper {
+ public:
+  enum class Phase { Start, Update, Routine };
+  Phase from = Phase::Update;
+  std::uint64_t startedIn = 0;
+
+  void Start() override {
+    if (from == Phase::Start) Begin();
+    if (from == Phase::Routine) StartRoutine(StartsAfterAFrame());
+  }
+  void Update() override {
+    if (from == Phase::Update && startedIn == 0) Begin();
+  }
+
+ private:
+  void Begin() {
+    startedIn = Time::FrameCount();
+    StartRoutine(WaitTwoFrames());
+  }
+  Routine StartsAfterAFrame() {
+    co_await NextFrame();
+    Begin();
+  }
+};
+
 class RoutineTest : public Testing::EngineFixture {
  protected:
   Stepper* MakeStepper() { return Make("stepper")->AddComponent<Stepper>(); }
@@ -79,6 +106,21 @@ TEST_F(RoutineTest, NextFrameResumesInTheFollowingFrameAfterTheTicks) {
   EXPECT_EQ(s->updateFrame, 2u) << "the tick of the frame ran before the routine resumed";
   Step();
   EXPECT_EQ(s->frames, (std::vector<std::uint64_t>{1, 2, 3}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedWithinAFrameWaitsForTheNextOneBeforeResuming) {
+  using Phase = StartsFromWithin::Phase;
+  const std::pair<Phase, const char*> phases[] = {
+      {Phase::Start, "first-start"}, {Phase::Update, "tick"}, {Phase::Routine, "routine step"}};
+  for (const auto& [phase, name] : phases) {
+    MakeRuntime();
+    auto* s = Make("stepper")->AddComponent<StartsFromWithin>();
+    s->from = phase;
+    Step(6);
+    const std::uint64_t started = s->startedIn;
+    ASSERT_NE(started, 0u) << name;
+    EXPECT_EQ(s->frames, (std::vector<std::uint64_t>{started, started + 1, started + 2})) << name;
+  }
 }
 
 TEST_F(RoutineTest, TimedWaitResumesInTheFirstFrameThatReachesTheDelay) {
@@ -177,7 +219,7 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAndDoesNothing) {
   auto handle = s->StartRoutine(s->WaitSeconds(0.1));
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(s->frames.empty());
-  EXPECT_TRUE(log.Contains("inactive"));
+  EXPECT_TRUE(log.Contains("Routine not started: 'stepper' is not active"));
 }
 
 }  // namespace

@@ -55,6 +55,32 @@ TEST_F(BoardLoadTest, AnUnreadableSaveOpensAnEmptyBoardAndIsKeptAside) {
       << "the next change of the board replaces the damaged file";
 }
 
+// Coming back to the board after a battle, with an interstitial ready.
+struct ArrivalCase {
+  const char* name;
+  int completedLevels;
+  bool interstitialShown;
+};
+
+class ArrivalInterstitialTest : public BoardLoadTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(ArrivalInterstitialTest, ShowsOnlyToPlayersWhoHaveWonMoreThanTwoLevels) {
+  StepSeconds(UntilAdsLoaded);
+  ASSERT_TRUE(Core::AdManager::Instance()->CanShowInterstitial());
+  Engine::Settings::SetInt("CompletedLevels", GetParam().completedLevels);
+  OpenWith({{0, 1, 1, W::Swordman}});
+  const auto& showing = Sdk().Showing();
+  ASSERT_EQ(showing.has_value(), GetParam().interstitialShown);
+  if (showing) {
+    EXPECT_EQ(showing->kind, Engine::AdKind::Interstitial);
+  }
+  EXPECT_EQ(StacksOnBoard(), 1) << "the board loads all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, ArrivalInterstitialTest,
+                         ::testing::Values(ArrivalCase{"TwoWonLevels", 2, false}, ArrivalCase{"ThreeWonLevels", 3, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 struct BadRecord {
   const char* name;
   MergeUnitData record;

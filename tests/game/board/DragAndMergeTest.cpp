@@ -123,17 +123,20 @@ TEST_F(BoardFixture, APressOnAnEmptyCellLiftsNothingUntilReleased) {
   EXPECT_NE(StackOn(2), nullptr) << "the next press lifts again";
 }
 
+// The swordsman and archer price levels differ, so a refund at the other kind's price shows.
 struct TrashCase {
+  const char* name;
   W kind;
-  int priceLevel;
+  int swordsmanPriceLevel;
+  int archerPriceLevel;
   int refund;
 };
 
 class TrashTest : public BoardFixture, public ::testing::WithParamInterface<TrashCase> {};
 
 TEST_P(TrashTest, RefundsThreeQuartersOfTheNextPriceOfItsKind) {
-  Engine::Settings::SetInt("AddUnitLevel", GetParam().priceLevel);
-  Engine::Settings::SetInt("UpgradeUnitAmountLevel", GetParam().priceLevel);
+  Engine::Settings::SetInt("AddUnitLevel", GetParam().swordsmanPriceLevel);
+  Engine::Settings::SetInt("UpgradeUnitAmountLevel", GetParam().archerPriceLevel);
   OpenWith({{2, 3, 4, GetParam().kind}}, 10);
   DragCell(2, TrashIndex);
   Step();
@@ -146,13 +149,14 @@ TEST_P(TrashTest, RefundsThreeQuartersOfTheNextPriceOfItsKind) {
 
 // Prices with the defaults: 100 + 50 per level; 75 % of 150 is 112.5, cut to 112.
 INSTANTIATE_TEST_SUITE_P(Board, TrashTest,
-                         ::testing::Values(TrashCase{W::Swordman, 0, 75}, TrashCase{W::Swordman, 2, 150},
-                                           TrashCase{W::Archer, 1, 112}, TrashCase{W::Giant, 3, 0},
-                                           TrashCase{W::Elephant, 0, 0}),
-                         [](const auto& trash) {
-                           return fmt::format("{}_Level{}_Refund{}", trash.param.kind, trash.param.priceLevel,
-                                              trash.param.refund);
-                         });
+                         ::testing::Values(TrashCase{"FirstSwordsman", W::Swordman, 0, 0, 75},
+                                           TrashCase{"SwordsmanDearerThanArcher", W::Swordman, 2, 0, 150},
+                                           TrashCase{"SwordsmanCheaperThanArcher", W::Swordman, 0, 3, 75},
+                                           TrashCase{"ArcherDearerThanSwordsman", W::Archer, 0, 1, 112},
+                                           TrashCase{"ArcherCheaperThanSwordsman", W::Archer, 2, 0, 75},
+                                           TrashCase{"Giant", W::Giant, 3, 1, 0},
+                                           TrashCase{"Elephant", W::Elephant, 0, 2, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardFixture, OneSecondAfterADropThePairFirstFoundIsMarked) {
   OpenWith({{0, 1, 1, W::Swordman}, {4, 1, 1, W::Archer}, {6, 1, 1, W::Archer}, {9, 1, 1, W::Archer}});
