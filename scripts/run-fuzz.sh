@@ -12,6 +12,10 @@ targets=(fuzz_save_reader fuzz_board_loader)
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1
 
+# A build folder made when the fuzz targets were a CMake project of their own is started afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMERGESIEGE_FUZZ=ON -DMERGESIEGE_SANITIZE=ON -DMERGESIEGE_WINDOWED=OFF -DMERGESIEGE_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${MERGESIEGE_JOBS:-8}" --target "${targets[@]}" make_seed_corpus
