@@ -51,21 +51,25 @@ const NoiseBurst Thump{0.12f, 0.9f, Envelope::Percussive(0.12f)};
 }  // namespace
 
 std::shared_ptr<const Engine::AudioClip> MusicLoop() {
-  Sequencer music(BeatsPerMinute, Bars * BeatsPerBar);
-  for (int bar = 0; bar < Bars; ++bar) {
-    const auto start = static_cast<float>(bar * BeatsPerBar);
-    const Bar& harmony = Progression[static_cast<size_t>(bar) % Progression.size()];
-    music.AddChord(start, BeatsPerBar, harmony.chord, Pad);
-    music.AddNote(start, 1.5f, harmony.bass, Bass);
-    music.AddNote(start + 2, 1.5f, harmony.bass + 7, Bass);
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      const float beat = start + static_cast<float>(eighth) * 0.5f;
-      if (const int note = Melody[static_cast<size_t>(bar)][static_cast<size_t>(eighth)]; note != 0)
-        music.AddNote(beat, 0.5f, note, Bell);
-      music.AddHit(beat, eighth % 4 == 0 ? Thump : Shaker);
+  // Rendered once: every opening of the board plays the same loop.
+  static const auto clip = [] {
+    Sequencer music(BeatsPerMinute, Bars * BeatsPerBar);
+    for (int bar = 0; bar < Bars; ++bar) {
+      const auto start = static_cast<float>(bar * BeatsPerBar);
+      const Bar& harmony = Progression[static_cast<size_t>(bar) % Progression.size()];
+      music.AddChord(start, BeatsPerBar, harmony.chord, Pad);
+      music.AddNote(start, 1.5f, harmony.bass, Bass);
+      music.AddNote(start + 2, 1.5f, harmony.bass + 7, Bass);
+      for (int eighth = 0; eighth < 8; ++eighth) {
+        const float beat = start + static_cast<float>(eighth) * 0.5f;
+        if (const int note = Melody[static_cast<size_t>(bar)][static_cast<size_t>(eighth)]; note != 0)
+          music.AddNote(beat, 0.5f, note, Bell);
+        music.AddHit(beat, eighth % 4 == 0 ? Thump : Shaker);
+      }
     }
-  }
-  return music.Render("MusicLoop");
+    return music.Render("MusicLoop");
+  }();
+  return clip;
 }
 
 }  // namespace Content::Audio

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/audio/GameMixer.h"
+#include "content/scenes/BoardCells.h"
 #include "content/scenes/BoardLayers.h"
 #include "content/scenes/BoardSounds.h"
 #include "content/scenes/MergeTutorialContent.h"
@@ -55,6 +56,8 @@ constexpr std::array<float, 4> Columns{-1.5f * CellSpacing, -0.5f * CellSpacing,
 constexpr std::array<float, 3> StartingRows{2 * CellSpacing, CellSpacing, 0};
 constexpr float ExtraRow = -CellSpacing;
 const Vector3 TrashPosition{Columns[3], 0, -2 * CellSpacing - 0.2f};
+// The save tool reads the board's cell count there.
+static_assert(Columns.size() == BoardCells::Columns && StartingRows.size() == BoardCells::StartingRows);
 
 Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 

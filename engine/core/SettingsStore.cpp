@@ -83,7 +83,11 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : _values) std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& [key, value] : _values) {
+    // Through a reference: clang 14 lets no lambda capture a structured binding.
+    nlohmann::json& slot = json[key];
+    std::visit([&slot](const auto& v) { slot = v; }, value);
+  }
   std::string error;
   if (!AtomicFile::Write(FilePath(), json.dump(2) + "\n", error)) {
     if (!_lastSaveFailed) Debug::LogError(fmt::format("The settings could not be saved: {}", error));

@@ -85,6 +85,14 @@ void CellsField::AddLoadedWarrior(MergeObject* mergeObject, int cellIndex) {
         "'index') Actual value was {0}.",
         cellIndex));
   Cell& cell = *_cells[static_cast<size_t>(cellIndex)];
+  // A saved stack on the trash would be sold again at every opening, and one on an
+  // occupied cell would merge with, or push out, the stack saved there first.
+  if (IsTrash(cell))
+    throw Engine::ArgumentOutOfRangeException(
+        fmt::format("{0} {1} is the trash cell: a saved stack can't stand on it!", "cellIndex", cellIndex));
+  if (!cell.IsEmpty())
+    throw Engine::ArgumentException(
+        fmt::format("{0} {1} already holds a stack!", "cellIndex", cellIndex));
   cell.SetMergeObject(mergeObject);
   mergeObject->PlaceOnCentralPoint(cell.CentralPoint());
   UnitsOnCellsUpdated.Invoke(DoesHaveEmptyCells());

@@ -44,6 +44,8 @@ class CellsField : public Engine::Component {
   int CellsAbleToIncreaseAmount() const;
   bool DoesHaveEmptyCells() const;
   void TryAddNewWarrior(MergeObject* mergeObject);
+  // Raises an argument error, placing nothing, for an index outside the board, the
+  // trash cell or a cell that already holds a stack.
   void AddLoadedWarrior(MergeObject* mergeObject, int cellIndex);
   void IncreaseWarriorsAmount();
   void SetTutorialState(bool state) { _isInTutorial = state; }

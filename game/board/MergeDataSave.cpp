@@ -26,4 +26,6 @@ std::optional<std::vector<MergeUnitData>> MergeDataSave::GetLoadData() const {
   return *records;
 }
 
+void MergeDataSave::KeepLoadedFileAside() const { _saveLoadSystem->KeepLoadedFileAside(); }
+
 }  // namespace Vantor::Merge

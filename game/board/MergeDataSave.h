@@ -21,6 +21,8 @@ class MergeDataSave : public Engine::Component {
   void SaveData(const std::vector<Engine::Ref<Cell>>& cells);
   // The saved records in file order; nothing when there is no file or no stack was saved.
   std::optional<std::vector<MergeUnitData>> GetLoadData() const;
+  // Keeps the file as loaded aside ("MergeData.dat.bad") when the board refused some of its records.
+  void KeepLoadedFileAside() const;
 
  private:
   const std::string _fileName = "MergeData";

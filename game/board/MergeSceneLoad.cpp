@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
@@ -53,21 +54,46 @@ const MergeObject* MergeSceneLoad::FindTemplate(const MergeUnitData& record) con
 }
 
 void MergeSceneLoad::LoadUnitsData() {
-  const std::optional<std::vector<MergeUnitData>> data = _dataSave->GetLoadData();
+  std::optional<std::vector<MergeUnitData>> data;
+  try {
+    data = _dataSave->GetLoadData();
+  } catch (const Engine::Exception& error) {
+    Engine::Debug::LogError(
+        fmt::format("The board save file can't be read, the board opens without stacks: {0}: {1}", error.Kind(), error.what()));
+    return;
+  }
   if (!data) return;
-  Engine::TemplateLibrary& templates = Engine::Runtime::Current().Templates();
-  for (const MergeUnitData& record : *data) {
-    const MergeObject* found = FindTemplate(record);
-    if (found == nullptr)
-      throw Engine::ArgumentException(fmt::format(
-          "Can't find unit with parametrs: unit type {0}, unit level {1}! Check MergeSceneLoad merge objects spawn list!",
-          record.WarriorType(), record.Level()));
-    const Engine::GameObject& dormant = found->gameObject();
-    Engine::GameObject* copy =
-        templates.Instantiate(dormant.TemplateName(), _initialPosition, dormant.transform().LocalRotation());
-    auto* stack = copy->GetComponent<MergeObject>();
+  // One bad record costs only itself: the others still stand, and the file keeps it
+  // aside before the next change of the board rewrites the file without it.
+  bool refused = false;
+  for (size_t i = 0; i < data->size(); ++i) {
+    try {
+      LoadUnit((*data)[i]);
+    } catch (const Engine::Exception& error) {
+      refused = true;
+      Engine::Debug::LogError(fmt::format("Saved record {0} is left off the board: {1}: {2}", i, error.Kind(), error.what()));
+    }
+  }
+  if (refused) _dataSave->KeepLoadedFileAside();
+}
+
+void MergeSceneLoad::LoadUnit(const MergeUnitData& record) {
+  const MergeObject* found = FindTemplate(record);
+  if (found == nullptr)
+    throw Engine::ArgumentException(fmt::format(
+        "Can't find unit with parametrs: unit type {0}, unit level {1}! Check MergeSceneLoad merge objects spawn list!",
+        record.WarriorType(), record.Level()));
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  const Engine::GameObject& dormant = found->gameObject();
+  Engine::GameObject* copy =
+      runtime.Templates().Instantiate(dormant.TemplateName(), _initialPosition, dormant.transform().LocalRotation());
+  auto* stack = copy->GetComponent<MergeObject>();
+  try {
     stack->SetAmount(record.Amount());
     _cellsField->AddLoadedWarrior(stack, record.CellID());
+  } catch (const Engine::Exception&) {
+    runtime.Destroy(copy);
+    throw;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the board each time the merge scene opens: offers an interstitial
 // unless this is the first opening after launch, appends the bought cells and
-// rebuilds every saved stack from the template of its kind and level.
+// rebuilds every saved stack from the template of its kind and level. A saved
+// record the board can't take is logged and left off; the others still load.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ class MergeSceneLoad : public Engine::Component {
  private:
   void ShowInterstitialOnArrival() const;
   void LoadUnitsData();
+  // Raises an argument error, leaving nothing behind, for a record the board can't take.
+  void LoadUnit(const MergeUnitData& record);
   const MergeObject* FindTemplate(const MergeUnitData& record) const;
 
   Engine::Ref<MergeDataSave> _dataSave;

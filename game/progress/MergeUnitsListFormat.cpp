@@ -41,8 +41,10 @@ std::int32_t IntMember(const ClassObject& object, const char* name, const std::s
 }  // namespace
 
 MergeUnitsListFormat::MergeUnitsListFormat(const std::string& libraryName)
-    : _library(libraryName + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
-      _recordType(MemberType::Class(RecordClass, _library)) {
+    : MergeUnitsListFormat(FullLibraryName{libraryName + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"}) {}
+
+MergeUnitsListFormat::MergeUnitsListFormat(FullLibraryName library)
+    : _library(std::move(library.text)), _recordType(MemberType::Class(RecordClass, _library)) {
   const std::string listClass = fmt::format("System.Collections.Generic.List`1[[{}, {}]]", RecordClass, _library);
   _boardLayout = Layout(BoardClass, _library, {ListMember}, {MemberType::SystemClass(listClass)});
   _listLayout = Layout(listClass, "", {"_items", "_size", "_version"},
@@ -112,7 +114,22 @@ MergeUnitData MergeUnitsListFormat::ReadRecord(const Document& document, const V
                                   static_cast<WarriorType>(IntMember(kind, "value__", what + "'s kind")));
 }
 
+std::string MergeUnitsListFormat::LibraryOf(const Document& document) {
+  const ClassObject& root = document.ClassAt(document.Root(), "The root object");
+  if (root.layout->name != BoardClass || root.layout->library.empty()) {
+    throw NrbfException(fmt::format("The root object is {}, not {}", Describe(*root.layout), BoardClass));
+  }
+  return root.layout->library;
+}
+
 MergeUnitsList MergeUnitsListFormat::FromDocument(const Document& document) const {
+  // Every class of the graph must then come from the library its root names.
+  std::string library = LibraryOf(document);
+  if (library == _library) return FromDocumentOfOwnLibrary(document);
+  return MergeUnitsListFormat(FullLibraryName{std::move(library)}).FromDocumentOfOwnLibrary(document);
+}
+
+MergeUnitsList MergeUnitsListFormat::FromDocumentOfOwnLibrary(const Document& document) const {
   const ClassObject& board = ClassOf(document, Reference{document.Root()}, *_boardLayout, "The root object");
   const Value* listValue = board.Member(ListMember);
   if (listValue == nullptr) throw NrbfException(fmt::format("The root object has no {}", ListMember));

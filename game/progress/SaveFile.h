@@ -13,7 +13,7 @@ class SaveFile {
   static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
   // False when there is no file; raises SaveFileException when one exists but cannot be read.
   static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes);
-  // Copies what a failed load read to path + ".bad", replacing an older copy; a failure is only logged.
+  // Copies what a load could not use to path + ".bad", replacing an older copy; a failure is only logged.
   static void KeepDamaged(const std::string& path, const std::vector<std::uint8_t>& bytes);
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Saves one record type to one file in the persistent data folder and loads it
 // back, with the record's default value when there is no file yet.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -26,26 +28,32 @@ class SaveLoadSystem {
   // Raises the codec's NrbfException for a damaged file, after keeping a copy of it aside.
   T GetLoadedData() const {
     const std::string path = FullPath();
-    std::vector<std::uint8_t> bytes;
-    if (!SaveFile::Read(path, bytes)) {
+    _loadedBytes.clear();
+    if (!SaveFile::Read(path, _loadedBytes)) {
       Engine::Debug::Log("Default game data loaded!");
       return T();
     }
     try {
-      T data = _format.Read(bytes);
+      T data = _format.Read(_loadedBytes);
       Engine::Debug::Log("Game data loaded!");
       return data;
     } catch (const Engine::Serialization::NrbfException&) {
-      SaveFile::KeepDamaged(path, bytes);
+      SaveFile::KeepDamaged(path, _loadedBytes);
       throw;
     }
   }
+
+  // For a caller that could not use all of what it loaded: the file as the last load
+  // read it goes aside as well, before the next save replaces it.
+  void KeepLoadedFileAside() const { SaveFile::KeepDamaged(FullPath(), _loadedBytes); }
 
   std::string FullPath() const { return Engine::Application::PersistentDataPath() + _fileName; }
 
  private:
   std::string _fileName;
   Format _format;
+  // What the last load read, for KeepLoadedFileAside; loading stays a reading operation to its callers.
+  mutable std::vector<std::uint8_t> _loadedBytes;
 };
 
 }  // namespace SaveLoadSystem

@@ -1,6 +1,7 @@
 // The board save file against .NET's BinaryFormatter (Mono's): what we write it
 // reads as the same board, what it writes we read as the same board, and for the
-// same board both files are equal byte for byte.
+// same board both files are equal byte for byte. What it wrote under the library
+// name of earlier builds the game reads as the same board too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,8 +52,8 @@ std::string BoardText(const MergeUnitsList& board) {
   return text;
 }
 
-std::string RunDriver(const std::string& arguments) {
-  const std::string command = std::string(MONO_EXECUTABLE) + " '" + BOARD_DRIVER + "' " + arguments;
+std::string RunDriver(const std::string& arguments, const std::string& driver = BOARD_DRIVER) {
+  const std::string command = std::string(MONO_EXECUTABLE) + " '" + driver + "' " + arguments;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("cannot start " + command);
   std::string output;
@@ -72,7 +73,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 class MonoBoard : public ::testing::TestWithParam<BoardCase> {
  protected:
   Testing::TempFolder folder;
-  MergeUnitsListFormat format{SAVE_LIBRARY};
+  MergeUnitsListFormat format;
 };
 
 TEST_P(MonoBoard, TheStandardReaderReadsOurFile) {
@@ -88,6 +89,12 @@ TEST_P(MonoBoard, WeReadTheStandardWritersFileAndWriteTheSameBytes) {
   const auto bytes = ReadFile(path);
   EXPECT_EQ(format.Read(bytes), GetParam().board);
   EXPECT_EQ(bytes, format.Write(GetParam().board));
+}
+
+TEST_P(MonoBoard, TheGameReadsTheStandardWritersFileOfAnEarlierLibraryName) {
+  const std::string path = folder.File("earlier.dat");
+  RunDriver("write '" + path + "' '" + BoardText(GetParam().board) + "'", EARLIER_BOARD_DRIVER);
+  EXPECT_EQ(format.Read(ReadFile(path)), GetParam().board);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, MonoBoard,

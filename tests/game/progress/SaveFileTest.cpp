@@ -159,13 +159,43 @@ TEST_F(SaveFile, ARootOfAnotherTypeFails) {
   EXPECT_TRUE(std::filesystem::exists(Path() + ".bad"));
 }
 
-TEST_F(SaveFile, AFileOfAnotherLibraryNameFails) {
-  SaveLoadSystem::SaveLoadSystem<MergeUnitsList> other("MergeData", MergeUnitsListFormat("MyGame"));
-  other.SaveData(Board({MergeUnitData(1, 1, 1, WarriorType::Swordman)}));
+TEST_F(SaveFile, IsWrittenUnderTheGamesOwnLibraryName) {
+  saver.SaveData(Board({MergeUnitData(1, 1, 1, WarriorType::Swordman)}));
   const auto bytes = ReadFile(Path());
-  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("MyGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
+  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("mergesiege, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
             std::string::npos);
-  EXPECT_EQ(other.GetLoadedData().MergeUnitsDataList()->size(), 1u);
+}
+
+TEST_F(SaveFile, AFileOfAnotherLibraryNameLoads) {
+  const auto board = Board({MergeUnitData(1, 1, 1, WarriorType::Swordman), MergeUnitData(4, 2, 3, WarriorType::Archer)});
+  SaveLoadSystem::SaveLoadSystem<MergeUnitsList>("MergeData", MergeUnitsListFormat("MyGame")).SaveData(board);
+  EXPECT_EQ(saver.GetLoadedData(), board);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".bad"));
+}
+
+TEST_F(SaveFile, ASaveOfAnEarlierBuildLoads) {
+  // Written by the standard writer under the library name earlier builds of the game used.
+  WriteFile(Path(), ReadFile(std::string(MERGESIEGE_SOURCE_DIR) + "/tests/game/progress/golden/CellsZeroAndThreeEarlierBuild.dat"));
+  EXPECT_EQ(saver.GetLoadedData(),
+            Board({MergeUnitData(0, 2, 5, WarriorType::Archer), MergeUnitData(3, 1, 12, WarriorType::Elephant)}));
+}
+
+TEST_F(SaveFile, ClassesOfTwoLibrariesInOneFileFail) {
+  const Document written = MergeUnitsListFormat("MyGame").ToDocument(Board({MergeUnitData(1, 1, 1, WarriorType::Swordman)}));
+  // The same graph with its root's class moved to another library.
+  Document mixed;
+  for (const auto& [id, object] : written.Objects()) {
+    Object copy = object;
+    if (id == written.Root()) {
+      auto& root = std::get<ClassObject>(copy.body);
+      ClassLayout layout = *root.layout;
+      layout.library = MergeUnitsListFormat("Other").Library();
+      root.layout = std::make_shared<const ClassLayout>(std::move(layout));
+    }
+    mixed.Insert(id, std::move(copy));
+  }
+  mixed.SetRoot(written.Root());
+  WriteFile(Path(), NrbfWriter().Write(mixed));
   EXPECT_THROW(saver.GetLoadedData(), NrbfException);
 }
 
