@@ -1,5 +1,8 @@
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -104,17 +107,42 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults) {
   }
 }
 
+// Files may not grow past a few bytes while it lives, as on a disk out of quota;
+// root is bound by it too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &_previous);
+    const rlimit limit{bytes, _previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &_previous);
+    std::signal(SIGXFSZ, _previousSignal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit _previous{};
+  void (*_previousSignal)(int) = nullptr;
+};
+
 TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFile) {
   Settings::SetInt("CurrencyAmount", 100);
   Settings::Save();
-  // A directory where the temporary file would go makes the write fail half way.
-  std::filesystem::create_directory(data.File(std::string(SettingsStore::FileName) + ".tmp"));
   LogCapture log;
-  Settings::SetInt("CurrencyAmount", 200);
-  Step();
+  {
+    // The new content does not fit: the write fails half way.
+    const FileSizeLimit full(8);
+    Settings::SetInt("CurrencyAmount", 200);
+    Step();
+    runtime.reset();  // the write at quit fails too
+  }
   EXPECT_TRUE(log.Contains("could not be saved"));
-  runtime.reset();
-  std::filesystem::remove(data.File(std::string(SettingsStore::FileName) + ".tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left behind";
   MakeRuntime();
   EXPECT_EQ(Settings::GetInt("CurrencyAmount"), 100);
 }
