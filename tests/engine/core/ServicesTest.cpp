@@ -107,6 +107,21 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults) {
   }
 }
 
+TEST_F(SettingsStoreTest, AFolderInPlaceOfTheFileIsKeptAsideAndTheGameStartsWithDefaults) {
+  runtime.reset();
+  const std::string path = data.File(SettingsStore::FileName);
+  std::filesystem::create_directories(path + "/inside");
+  LogCapture log;
+  MakeRuntime();
+  EXPECT_TRUE(log.Contains("cannot be read")) << "the log says what is wrong";
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".bad/inside")) << "the folder is kept, with what it holds";
+  Settings::SetInt("CurrencyAmount", 5);
+  Step();
+  EXPECT_FALSE(log.Contains("could not be saved"));
+  MakeRuntime();
+  EXPECT_EQ(Settings::GetInt("CurrencyAmount"), 5);
+}
+
 // Files may not grow past a few bytes while it lives, as on a disk out of quota;
 // root is bound by it too.
 class FileSizeLimit {
