@@ -14,6 +14,7 @@
 #include "app/ScriptedRun.h"
 #include "app/WindowedLoop.h"
 #include "content/GameContent.h"
+#include "content/ShippedAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Debug.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
   Engine::Debug::ParseLevel(options.logLevel, level);
   Engine::Debug::SetLevel(level);
 
+  if (auto problem = Content::ShippedAssets::Check(AssetFolder())) {
+    std::cerr << "mergesiege: cannot start: " << *problem << '\n';
+    return 2;
+  }
   const std::string dataPath =
       options.dataDir.empty() ? Engine::Application::DefaultPersistentDataPath() : options.dataDir;
   if (auto problem = PrepareDataFolder(dataPath)) {
