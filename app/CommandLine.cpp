@@ -91,7 +91,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
       ->excludes(seconds);
   app.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
-  app.add_option("--screenshot", options.screenshot, "Capture the frame at --seconds to this PNG file, then quit");
+  app.add_option("--screenshot", options.screenshot,
+                 "Capture the frame at --seconds (default 1) or after --frames to this PNG file, then quit; "
+                 "drawn offscreen when headless or without a display");
   AddBuildSettings(app, options);
   AddAutomationOptions(app, options);
 

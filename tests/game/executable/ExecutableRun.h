@@ -11,8 +11,12 @@ struct ExecutableResult {
   std::string output;  // standard output and error together
 };
 
-// Runs the executable headless (no display) with the arguments, and the
-// environment variables given as NAME=VALUE on top of this process's.
+constexpr int RunTimeLimitSeconds = 60;
+constexpr int TimedOutExitCode = 124;
+
+// Runs the executable without a display, with the arguments and the
+// environment variables given as NAME=VALUE on top of this process's; a run
+// still going after RunTimeLimitSeconds is stopped with TimedOutExitCode.
 ExecutableResult RunExecutable(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment = {});
 
