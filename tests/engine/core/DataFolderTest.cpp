@@ -29,6 +29,8 @@ struct UnusableFolder {
   bool modesMatter = false;  // root ignores file modes
 };
 
+void PrintTo(const UnusableFolder& folder, std::ostream* out) { *out << folder.name; }
+
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
 const UnusableFolder UnusableCases[] = {

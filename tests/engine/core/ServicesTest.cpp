@@ -1,8 +1,5 @@
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +11,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/math/Mathf.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace Engine;
 
@@ -122,35 +120,13 @@ TEST_F(SettingsStoreTest, AFolderInPlaceOfTheFileIsKeptAsideAndTheGameStartsWith
   EXPECT_EQ(Settings::GetInt("CurrencyAmount"), 5);
 }
 
-// Files may not grow past a few bytes while it lives, as on a disk out of quota;
-// root is bound by it too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &_previous);
-    const rlimit limit{bytes, _previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &_previous);
-    std::signal(SIGXFSZ, _previousSignal);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit _previous{};
-  void (*_previousSignal)(int) = nullptr;
-};
-
 TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFile) {
   Settings::SetInt("CurrencyAmount", 100);
   Settings::Save();
   LogCapture log;
   {
     // The new content does not fit: the write fails half way.
-    const FileSizeLimit full(8);
+    const Testing::FileSizeLimit full(8);
     Settings::SetInt("CurrencyAmount", 200);
     Step();
     runtime.reset();  // the write at quit fails too
