@@ -1,5 +1,6 @@
-// A screenshot run of the game ends by itself with its PNG written, whether it
-// is timed by seconds or frames, headless or just without a display.
+// A screenshot run of the game ends by itself: with its PNG written, whether
+// it is timed by seconds or frames, headless or just without a display; or,
+// in a build that cannot draw, refused at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,25 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+struct ScreenshotRun {
+  const char* name;
+  std::vector<std::string> timing;
+};
+
+void PrintTo(const ScreenshotRun& run, std::ostream* out) { *out << run.name; }
+
+class ScreenshotRunTest : public ::testing::TestWithParam<ScreenshotRun> {
+ protected:
+  Testing::ExecutableResult Run(const std::string& shot) {
+    std::vector<std::string> arguments{"--data-dir", scratch.File("data"), "--screenshot", shot};
+    arguments.insert(arguments.end(), GetParam().timing.begin(), GetParam().timing.end());
+    return Testing::RunExecutable(arguments);
+  }
+  Testing::TempFolder scratch;
+};
+
+#ifdef MERGESIEGE_WINDOWED
 
 struct PngSize {
   std::uint32_t width = 0;
@@ -33,35 +53,26 @@ PngSize ReadPngSize(const std::string& path) {
   return {bigEndian(16), bigEndian(20)};
 }
 
-struct ScreenshotRun {
-  const char* name;
-  std::vector<std::string> timing;
-};
-
-void PrintTo(const ScreenshotRun& run, std::ostream* out) { *out << run.name; }
-
-class ScreenshotRunTest : public ::testing::TestWithParam<ScreenshotRun> {
- protected:
-  Testing::TempFolder scratch;
-};
-
 TEST_P(ScreenshotRunTest, EndsWithThePngWritten) {
   const std::string shot = scratch.File("shots/frame.png");
-  std::vector<std::string> arguments{"--data-dir", scratch.File("data"), "--screenshot", shot};
-  arguments.insert(arguments.end(), GetParam().timing.begin(), GetParam().timing.end());
-  const auto run = Testing::RunExecutable(arguments);
-#ifdef MERGESIEGE_WINDOWED
+  const auto run = Run(shot);
   if (run.output.find("Offscreen rendering is unavailable") != std::string::npos)
     GTEST_SKIP() << "No offscreen GL here (EGL surfaceless platform)";
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const PngSize size = ReadPngSize(shot);
   EXPECT_EQ(size.width, 540u) << run.output;
   EXPECT_EQ(size.height, 960u);
+}
+
 #else
+
+TEST_P(ScreenshotRunTest, IsRefusedByABuildThatCannotDraw) {
+  const auto run = Run(scratch.File("frame.png"));
   EXPECT_EQ(run.exitCode, 3) << run.output;
   EXPECT_NE(run.output.find("This build cannot draw"), std::string::npos) << run.output;
-#endif
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Executable, ScreenshotRunTest,
                          ::testing::Values(ScreenshotRun{"HeadlessAtSeconds", {"--headless", "--seconds", "0.5"}},
