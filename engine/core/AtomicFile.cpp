@@ -69,11 +69,13 @@ FileDescriptor CreateTemporary(const std::string& path, std::string& temporary) 
   return FileDescriptor(-1);
 }
 
-// The rename is only durable once the folder's entry is on disk too.
+// The rename is only durable once the folder's entry is on disk too. A file
+// system that cannot sync folders (EINVAL) is taken as it is: every write
+// would fail otherwise.
 bool SyncFolder(const std::filesystem::path& folder) {
   FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!directory.IsOpen()) return false;
-  if (::fsync(directory.Get()) != 0) return false;
+  if (::fsync(directory.Get()) != 0 && errno != EINVAL) return false;
   return directory.Close();
 }
 

@@ -137,6 +137,20 @@ TEST_F(AtomicFileTest, TheFolderIsSyncedOnceTheNewContentIsInPlace) {
   EXPECT_EQ(contentAtFolderSync, std::vector<std::string>{"new"});
 }
 
+TEST_F(AtomicFileTest, AFolderSyncFailureIsReportedUnlessTheFileSystemCannotSyncFolders) {
+  for (const int folderError : {EIO, EINVAL}) {
+    SCOPED_TRACE(folderError == EIO ? "EIO" : "EINVAL");
+    flushHook = [folderError](int fd) {
+      if (!IsFolder(fd)) return RealFsync(fd);
+      errno = folderError;
+      return -1;
+    };
+    std::string error;
+    EXPECT_EQ(AtomicFile::Write(target, "new", error), folderError == EINVAL) << error;
+    EXPECT_EQ(Contents(target), "new") << "the content is in place either way";
+  }
+}
+
 TEST_F(AtomicFileTest, AFolderReadsAsUnreadableInsteadOfThrowing) {
   fs::create_directory(folder.File("settings.folder"));
   std::string text = "unchanged";
