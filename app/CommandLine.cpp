@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/ScriptedRun.h"
@@ -21,6 +25,30 @@ const CLI::Validator AdKeyCheck(
                  : std::string("must be 48 lowercase hexadecimal characters");
     },
     "KEY");
+
+// CLI11's number ranges let "nan" through (every comparison with it is false),
+// and a run of "nan" seconds would never end.
+const CLI::Validator FiniteNumber(
+    [](std::string& text) {
+      double value = 0;
+      return CLI::detail::lexical_cast(text, value) && std::isfinite(value)
+                 ? std::string()
+                 : "Value " + text + " is not a finite number";
+    },
+    "FINITE");
+
+// CLI11 reads an unsigned number with strtoull, which turns "-1" into the
+// largest seed and saturates one that is too long: only plain digits that fit pass.
+const CLI::Validator SeedNumber(
+    [](std::string& text) {
+      std::uint64_t value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      return !text.empty() && error == std::errc() && end == text.data() + text.size()
+                 ? std::string()
+                 : "Value " + text + " is not a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<std::uint64_t>::max());
+    },
+    "0..2^64-1");
 
 void AddBuildSettings(CLI::App& app, GameOptions& options) {
   app.add_flag("!--no-log", options.log, "Switch the game's own log lines off (ads, analytics, texts)");
@@ -54,15 +82,18 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
   app.add_option("--data-dir", options.dataDir, "Folder for the settings, the board save and logs");
   app.add_option("--lang", options.language, "Text language, overriding the device language")
       ->check(CLI::IsMember({"ru", "en"}));
-  app.add_option("--seed", options.seed, "Seed of the game's random generator");
+  app.add_option("--seed", options.seed, "Seed of the game's random generator")->check(SeedNumber);
   auto* seconds = app.add_option("--seconds", options.seconds, "Run this many game seconds, then quit")
-                      ->check(CLI::NonNegativeNumber);
+                      ->check(CLI::NonNegativeNumber)
+                      ->check(FiniteNumber);
   app.add_option("--frames", options.frames, "Run this many frames, then quit")
       ->check(CLI::NonNegativeNumber)
       ->excludes(seconds);
   app.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
-  app.add_option("--screenshot", options.screenshot, "Capture the frame at --seconds to this PNG file, then quit");
+  app.add_option("--screenshot", options.screenshot,
+                 "Capture the frame at --seconds (default 1) or after --frames to this PNG file, then quit; "
+                 "drawn offscreen when headless or without a display");
   AddBuildSettings(app, options);
   AddAutomationOptions(app, options);
 

@@ -8,8 +8,8 @@
 
 void InstallRunLimit(Engine::Runtime& runtime, const GameOptions& options) {
   if (!options.frames && !options.seconds) return;
-  // A screenshot run ends when its frame is captured instead.
-  if (!options.screenshot.empty() && !options.frames) return;
+  // A screenshot run ends when its frame, at --seconds or after --frames, is captured.
+  if (!options.screenshot.empty()) return;
   runtime.Hooks().input.push_back([&runtime, frames = options.frames, seconds = options.seconds] {
     const auto& time = runtime.TimeData();
     // The hook runs at the start of a frame: the frames before this one have run.

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
@@ -13,10 +14,13 @@
 #include "app/ScriptedRun.h"
 #include "app/WindowedLoop.h"
 #include "content/GameContent.h"
+#include "content/ShippedAssets.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 
 namespace {
 
@@ -26,14 +30,26 @@ std::string AssetFolder() {
   return MERGESIEGE_ASSET_DIR;
 }
 
-Engine::RuntimeConfig MakeConfig(const GameOptions& options) {
+constexpr const char* LogFileName = "mergesiege.log";
+
+Engine::RuntimeConfig MakeConfig(const GameOptions& options, const std::string& dataPath) {
   Engine::RuntimeConfig config;
-  config.persistentDataPath = options.dataDir;
+  config.persistentDataPath = dataPath;
   config.assetPath = AssetFolder();
   config.seed = options.seed;
   if (options.language == "ru") config.language = Engine::SystemLanguage::Russian;
   if (options.language == "en") config.language = Engine::SystemLanguage::English;
   return config;
+}
+
+// A folder where the settings or the log cannot be kept would lose the
+// player's progress: better not to start. Nothing is written before this.
+std::optional<std::string> PrepareDataFolder(const std::string& dataPath) {
+  if (auto problem = Engine::DataFolder::Prepare(dataPath, {Engine::SettingsStore::FileName, LogFileName}))
+    return problem;
+  std::string error;
+  if (!Engine::Debug::AddFileOutput(dataPath + "/" + LogFileName, error)) return error;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,15 +63,17 @@ int main(int argc, char** argv) {
   Engine::Debug::ParseLevel(options.logLevel, level);
   Engine::Debug::SetLevel(level);
 
-  Engine::Runtime runtime(MakeConfig(options));
-  const std::string& dataPath = runtime.Config().persistentDataPath;
-  std::error_code error;
-  std::filesystem::create_directories(dataPath, error);
-  if (error) {
-    std::cerr << fmt::format("mergesiege: cannot use the data folder '{}': {}\n", dataPath, error.message());
+  if (auto problem = Content::ShippedAssets::Check(AssetFolder())) {
+    std::cerr << "mergesiege: cannot start: " << *problem << '\n';
     return 2;
   }
-  Engine::Debug::AddFileOutput(dataPath + "/mergesiege.log");
+  const std::string dataPath =
+      options.dataDir.empty() ? Engine::Application::DefaultPersistentDataPath() : options.dataDir;
+  if (auto problem = PrepareDataFolder(dataPath)) {
+    std::cerr << fmt::format("mergesiege: cannot use the data folder '{}': {}\n", dataPath, *problem);
+    return 2;
+  }
+  Engine::Runtime runtime(MakeConfig(options, dataPath));
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 
   ApplyPresetSettings(runtime, options);

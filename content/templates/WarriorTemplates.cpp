@@ -160,7 +160,7 @@ void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack,
 
 void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level) {
   Vantor::Fight::Warrior* warrior = AddWarrior(root, kind);
-  warrior->_warriorData = WarriorData::Load(ToString(kind));
+  warrior->_warriorData = WarriorData::Load(WarriorDataName(kind));
   warrior->_currentLevel = level;
   root.AddComponent<Vantor::Fight::PlayerTag>();
 
@@ -196,6 +196,14 @@ int WarriorLevels(WarriorType kind) {
 std::string WarriorTemplateName(WarriorType kind, int level) {
   static const std::array<const char*, 4> names{"SwordMan", "Archer", "Giant", "Elephant"};
   return fmt::format("{}_{}", names[static_cast<size_t>(kind)], level);
+}
+
+std::string WarriorDataName(WarriorType kind) { return ToString(kind); }
+
+std::vector<std::string> WarriorDataNames() {
+  std::vector<std::string> names;
+  for (WarriorType kind : Kinds) names.push_back(WarriorDataName(kind));
+  return names;
 }
 
 std::vector<std::string> WarriorTemplateNames() {

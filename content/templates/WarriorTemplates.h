@@ -18,6 +18,10 @@ namespace Content::Templates {
 int WarriorLevels(WarriorType kind);
 // "SwordMan_2" and the like.
 std::string WarriorTemplateName(WarriorType kind, int level);
+// The data asset of a kind's templates, every level alike ("Giant": Data/WarriorData/Giant.json).
+std::string WarriorDataName(WarriorType kind);
+// Every kind's data asset name.
+std::vector<std::string> WarriorDataNames();
 // Every warrior template, kind by kind, level by level.
 std::vector<std::string> WarriorTemplateNames();
 void RegisterWarriorTemplates(Engine::TemplateLibrary& templates);

@@ -56,10 +56,17 @@ bool Debug::ParseLevel(std::string_view text, LogLevel& level) {
   return false;
 }
 
-void Debug::AddFileOutput(const std::string& path) {
-  auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+bool Debug::AddFileOutput(const std::string& path, std::string& error) {
+  std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+  try {
+    file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+  } catch (const spdlog::spdlog_ex& failure) {
+    error = failure.what();
+    return false;
+  }
   file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
   Logger().sinks().push_back(file);
+  return true;
 }
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {

@@ -26,7 +26,8 @@ class Debug {
 
   static void SetLevel(LogLevel level);
   static bool ParseLevel(std::string_view text, LogLevel& level);
-  static void AddFileOutput(const std::string& path);
+  // Appends the log to a file as well; false, with the reason, when it cannot be opened.
+  static bool AddFileOutput(const std::string& path, std::string& error);
   static spdlog::logger& Logger();
 };
 

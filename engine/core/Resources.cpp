@@ -7,8 +7,12 @@ namespace Engine {
 
 std::string Resources::AssetRoot() { return Runtime::Current().Config().assetPath; }
 
+std::string Resources::TextFile(const std::string& pathWithoutExtension) {
+  return "Resources/" + pathWithoutExtension + ".txt";
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& pathWithoutExtension) {
-  return LoadFile("Resources/" + pathWithoutExtension + ".txt");
+  return LoadFile(TextFile(pathWithoutExtension));
 }
 
 std::optional<std::string> Resources::LoadFile(const std::string& relativePath) {

@@ -16,9 +16,10 @@ std::string SettingsStore::FilePath() const { return _folder + "/" + FileName; }
 
 void SettingsStore::Load() {
   const std::string path = FilePath();
-  std::string text;
-  if (!AtomicFile::Read(path, text)) return;  // no store yet
+  if (!AtomicFile::Exists(path)) return;  // no store yet
   try {
+    std::string text;
+    if (!AtomicFile::Read(path, text)) throw std::runtime_error("it cannot be read");
     const auto json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::runtime_error("the top level is not an object");
     std::map<std::string, Value> values;

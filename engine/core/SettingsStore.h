@@ -14,8 +14,9 @@ class SettingsStore {
   using Value = std::variant<int, float, std::string>;
   static constexpr const char* FileName = "settings.json";
 
-  // Loads the store of `folder`. A damaged file is logged, kept aside as
-  // "settings.json.bad", and the store starts empty.
+  // Loads the store of `folder`. A damaged or unreadable file (a folder of
+  // that name too) is logged, kept aside as "settings.json.bad", and the store
+  // starts empty.
   explicit SettingsStore(std::string folder);
 
   int GetInt(const std::string& key, int defaultValue = 0) const;

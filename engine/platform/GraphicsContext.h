@@ -16,7 +16,7 @@ class GraphicsUnavailableError : public std::runtime_error {
 
 class GraphicsContext : public Render::RenderTarget {
  public:
-  // Shows the finished frame (a swap for a window; nothing offscreen).
+  // Shows the finished frame (a swap for a window; offscreen, waits for it to be drawn).
   virtual void Present() = 0;
 };
 

@@ -97,6 +97,8 @@ void OffscreenContext::BindTarget() {
   glViewport(0, 0, _width, _height);
 }
 
+void OffscreenContext::Present() { glFinish(); }
+
 void OffscreenContext::Resize(int width, int height) {
   if (width == _width && height == _height) return;
   DeleteTarget();

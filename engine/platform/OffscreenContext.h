@@ -19,7 +19,9 @@ class OffscreenContext : public GraphicsContext {
   int Width() const override { return _width; }
   int Height() const override { return _height; }
   void BindTarget() override;
-  void Present() override {}
+  // Waits until the frame is drawn, as a window's swap would: without it the
+  // driver queues frame after frame and its memory grows without end.
+  void Present() override;
   void Resize(int width, int height);
 
  private:

@@ -39,7 +39,10 @@ WindowedHost::~WindowedHost() {
 }
 
 bool WindowedHost::ScreenshotDue() const {
-  return !_options.screenshotPath.empty() && _runtime.TimeData().unscaledTime + 1e-9 >= _options.screenshotSeconds;
+  if (_options.screenshotPath.empty()) return false;
+  const auto& time = _runtime.TimeData();
+  if (_options.screenshotFrames) return static_cast<long>(time.frameCount) >= *_options.screenshotFrames;
+  return time.unscaledTime + 1e-9 >= _options.screenshotSeconds;
 }
 
 void WindowedHost::TakeScreenshot() {
@@ -57,12 +60,14 @@ int WindowedHost::Run() {
     if (ScreenshotDue()) {
       TakeScreenshot();
       _runtime.Shutdown();
-      break;
+      return 0;
     }
     _context->Present();
     if (!_options.offscreen) _pacer.Wait(_runtime.TargetFrameRate());
   }
-  return 0;
+  if (_options.screenshotPath.empty()) return 0;
+  Debug::LogError("The game quit before its screenshot was due: " + _options.screenshotPath + " was not written");
+  return ScreenshotMissedExitCode;
 }
 
 }  // namespace Engine::Platform

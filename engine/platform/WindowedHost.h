@@ -11,7 +11,10 @@
 //   return Engine::Platform::WindowedHost(runtime, options).Run();
 // Offscreen runs step a fixed 1/60 s per frame, so their screenshots repeat
 // exactly; windowed runs step real time, clamped to FramePacer::MaxFrameTime.
+// Each frame is finished before the next begins, offscreen too, so frames
+// never queue up in the driver.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/FramePacer.h"
@@ -34,6 +37,7 @@ struct HostOptions {
   WindowOptions window;
   std::string screenshotPath;  // empty: no screenshot
   double screenshotSeconds = 0;
+  std::optional<long> screenshotFrames;  // instead of the seconds: after this many frames (at least one)
   // Windowed runs play the audio system through the sound card (or silently
   // through SDL's dummy driver); offscreen runs keep the runtime's output.
   bool soundCard = true;
@@ -50,7 +54,11 @@ class WindowedHost {
   WindowedHost(const WindowedHost&) = delete;
   WindowedHost& operator=(const WindowedHost&) = delete;
 
-  // Frames until the runtime has quit or the screenshot is written; the exit code.
+  static constexpr int ScreenshotMissedExitCode = 3;
+
+  // Frames until the runtime has quit or the screenshot is written; the exit
+  // code: 0, or ScreenshotMissedExitCode (logged) when the game quit before
+  // its screenshot was due.
   int Run();
 
  private:

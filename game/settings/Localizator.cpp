@@ -27,8 +27,8 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separat
 
 }  // namespace
 
-std::map<std::string, std::array<std::string, 2>>& Localizator::uiTexts() {
-  static std::map<std::string, std::array<std::string, 2>> table;
+Localizator::Table& Localizator::uiTexts() {
+  static Table table;
   return table;
 }
 
@@ -55,23 +55,26 @@ bool Localizator::LoadResource(const std::string& name) {
     Logs::LogManager::LogError("Not have txt file " + name + " in resources!");
     return true;
   }
-  const std::vector<std::string> lines = SplitKeepingEmpty(*text, '\n');
-  for (size_t number = 0; number < lines.size(); ++number) {
-    const std::vector<std::string> fields = SplitKeepingEmpty(lines[number], ';');
-    if (fields.size() < 3) {
-      Logs::LogManager::LogError(fmt::format("Text table {} stopped loading at line {}: it needs an id and two texts, "
-                                             "separated by ';', but has {} field(s)",
-                                             name, number + 1, fields.size()));
-      return false;
-    }
-    if (!uiTexts().emplace(fields[0], std::array<std::string, 2>{fields[1], fields[2]}).second) {
-      Logs::LogManager::LogError(
-          fmt::format("Text table {} stopped loading at line {}: the id '{}' is already in the table", name,
-                      number + 1, fields[0]));
-      return false;
-    }
+  if (auto fault = ParseTable(name, *text, uiTexts())) {
+    Logs::LogManager::LogError(*fault);
+    return false;
   }
   return true;
+}
+
+std::optional<std::string> Localizator::ParseTable(const std::string& name, const std::string& text, Table& table) {
+  const std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+  for (size_t number = 0; number < lines.size(); ++number) {
+    const std::vector<std::string> fields = SplitKeepingEmpty(lines[number], ';');
+    if (fields.size() < 3)
+      return fmt::format("Text table {} stopped loading at line {}: it needs an id and two texts, "
+                         "separated by ';', but has {} field(s)",
+                         name, number + 1, fields.size());
+    if (!table.emplace(fields[0], std::array<std::string, 2>{fields[1], fields[2]}).second)
+      return fmt::format("Text table {} stopped loading at line {}: the id '{}' is already in the table", name,
+                         number + 1, fields[0]);
+  }
+  return std::nullopt;
 }
 
 std::string Localizator::GetText(const std::string& idText) {

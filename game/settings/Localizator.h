@@ -3,6 +3,7 @@
 // loaded once from the resource "Localization/UI".
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "game/settings/TypeLanguage.h"
@@ -27,9 +28,16 @@ class Localizator : public Core::Singleton<Localizator> {
   // The text of an id in the current language, or "" (logged) when it is missing or empty.
   static std::string GetText(const std::string& idText);
 
+  // Text id -> {RU text, EN text}.
+  using Table = std::map<std::string, std::array<std::string, 2>>;
+
   // The table outlives scenes and services; a new run of the game starts without it.
   static void ResetForNewRun() { uiTexts().clear(); }
-  static std::map<std::string, std::array<std::string, 2>>& uiTexts();
+  static Table& uiTexts();
+
+  // Adds the lines of a table resource's text to `table`. The fault of the
+  // first line that cannot be taken, if any; the lines before it stay added.
+  static std::optional<std::string> ParseTable(const std::string& name, const std::string& text, Table& table);
 
  private:
   // False when a line of the resource is faulty; lines before the fault stay loaded.

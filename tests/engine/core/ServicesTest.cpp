@@ -11,6 +11,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/math/Mathf.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace Engine;
 
@@ -104,17 +105,35 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults) {
   }
 }
 
+TEST_F(SettingsStoreTest, AFolderInPlaceOfTheFileIsKeptAsideAndTheGameStartsWithDefaults) {
+  runtime.reset();
+  const std::string path = data.File(SettingsStore::FileName);
+  std::filesystem::create_directories(path + "/inside");
+  LogCapture log;
+  MakeRuntime();
+  EXPECT_TRUE(log.Contains("cannot be read")) << "the log says what is wrong";
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".bad/inside")) << "the folder is kept, with what it holds";
+  Settings::SetInt("CurrencyAmount", 5);
+  Step();
+  EXPECT_FALSE(log.Contains("could not be saved"));
+  MakeRuntime();
+  EXPECT_EQ(Settings::GetInt("CurrencyAmount"), 5);
+}
+
 TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFile) {
   Settings::SetInt("CurrencyAmount", 100);
   Settings::Save();
-  // A directory where the temporary file would go makes the write fail half way.
-  std::filesystem::create_directory(data.File(std::string(SettingsStore::FileName) + ".tmp"));
   LogCapture log;
-  Settings::SetInt("CurrencyAmount", 200);
-  Step();
+  {
+    // The new content does not fit: the write fails half way.
+    const Testing::FileSizeLimit full(8);
+    Settings::SetInt("CurrencyAmount", 200);
+    Step();
+    runtime.reset();  // the write at quit fails too
+  }
   EXPECT_TRUE(log.Contains("could not be saved"));
-  runtime.reset();
-  std::filesystem::remove(data.File(std::string(SettingsStore::FileName) + ".tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left behind";
   MakeRuntime();
   EXPECT_EQ(Settings::GetInt("CurrencyAmount"), 100);
 }

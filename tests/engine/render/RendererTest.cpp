@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/gpu/Gl.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -89,6 +90,20 @@ TEST_F(RendererTest, ManyInstancesOfOneMeshAllDraw) {
     const Color pixel = PixelAt(frame, {x * 1.5f, 0.5f, 0});
     EXPECT_GT(pixel.g, pixel.r + 0.2f) << "box " << x;
   }
+}
+
+TEST_F(RendererTest, OffscreenPresentReturnsOnlyOnceTheFrameIsDrawn) {
+  // Enough drawing that the driver is still at it when the last call returns.
+  for (int x = -20; x <= 20; ++x)
+    for (int z = -20; z <= 20; ++z) AddBox({x * 0.5f, 0.5f, z * 0.5f}, Vector3::One() * 3.0f, Color(0.2f, 0.8f, 0.2f));
+  context->BindTarget();
+  for (int pass = 0; pass < 4; ++pass) renderer->Draw(list, Width, Height);
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  context->Present();
+  GLint status = 0;
+  glGetSynciv(drawn, GL_SYNC_STATUS, 1, nullptr, &status);
+  glDeleteSync(drawn);
+  EXPECT_EQ(status, GL_SIGNALED);
 }
 
 TEST_F(RendererTest, RaisedBoxCastsItsShadowOnTheGroundAlongTheLight) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/graphics/MeshFactory.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/WindowedHost.h"
@@ -108,30 +110,66 @@ TEST_F(SceneRenderTest, CyrillicLabelInksItsRectangle) {
   EXPECT_FALSE(DiffersFrom(frame.At(Width / 2, Height / 2), Background));
 }
 
-class WindowedHostTest : public Testing::EngineFixture {};
+// The offscreen host over a small scene: a camera and a red badge.
+class WindowedHostTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Engine::GameObject* eye = Make("Main Camera");
+    eye->AddComponent<Engine::Camera>()->SetMain(true);
+    Image* badge = Engine::UI::RectTransform::Of(*Make("Badge", &Make("Canvas")->AddComponent<Canvas>()->transform()))
+                       .gameObject()
+                       .AddComponent<Image>();
+    badge->SetColor(Color(0.9f, 0.2f, 0.2f));
+    options.offscreen = true;
+    options.screenshotPath = data.File("shots/start.png");
+  }
+
+  // The host over `options`, or nothing (the test marked skipped) where offscreen GL is missing.
+  std::unique_ptr<Engine::Platform::WindowedHost> MakeHost() {
+    try {
+      return std::make_unique<Engine::Platform::WindowedHost>(*runtime, options);
+    } catch (const Engine::Platform::GraphicsUnavailableError& error) {
+      [&error] { GTEST_SKIP() << "No offscreen GL here (EGL surfaceless platform): " << error.what(); }();
+      return nullptr;
+    }
+  }
+
+  Engine::Platform::HostOptions options;
+};
 
 TEST_F(WindowedHostTest, OffscreenScreenshotIsTakenAtItsTimeAndQuits) {
-  Engine::GameObject* eye = Make("Main Camera");
-  eye->AddComponent<Engine::Camera>()->SetMain(true);
-  Image* badge = Engine::UI::RectTransform::Of(*Make("Badge", &Make("Canvas")->AddComponent<Canvas>()->transform()))
-                     .gameObject()
-                     .AddComponent<Image>();
-  badge->SetColor(Color(0.9f, 0.2f, 0.2f));
-  Engine::Platform::HostOptions options;
-  options.offscreen = true;
-  options.screenshotPath = data.File("shots/start.png");
   options.screenshotSeconds = 0.25;
-  std::unique_ptr<Engine::Platform::WindowedHost> host;
-  try {
-    host = std::make_unique<Engine::Platform::WindowedHost>(*runtime, options);
-  } catch (const Engine::Platform::GraphicsUnavailableError& error) {
-    GTEST_SKIP() << "No offscreen GL here (EGL surfaceless platform): " << error.what();
-  }
+  auto host = MakeHost();
+  if (!host) return;
   EXPECT_EQ(host->Run(), 0);
   EXPECT_TRUE(runtime->HasQuit());
   EXPECT_NEAR(runtime->TimeData().unscaledTime, 0.25, 1.0 / 60);
   ASSERT_TRUE(std::filesystem::exists(options.screenshotPath));
   EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 1000u);
+}
+
+TEST_F(WindowedHostTest, OffscreenScreenshotCanBeTimedInFrames) {
+  options.screenshotSeconds = 100;  // the frames decide
+  options.screenshotFrames = 5;
+  auto host = MakeHost();
+  if (!host) return;
+  EXPECT_EQ(host->Run(), 0);
+  EXPECT_EQ(runtime->TimeData().frameCount, 5u);
+  EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+}
+
+TEST_F(WindowedHostTest, AGameThatQuitsBeforeItsScreenshotSaysSoAndFails) {
+  options.screenshotFrames = 10;
+  runtime->Hooks().input.push_back([this] {
+    if (runtime->TimeData().frameCount == 3) Engine::Application::Quit();
+  });
+  auto host = MakeHost();
+  if (!host) return;
+  Engine::LogCapture log;
+  EXPECT_EQ(host->Run(), Engine::Platform::WindowedHost::ScreenshotMissedExitCode);
+  EXPECT_TRUE(log.Contains("The game quit before its screenshot was due: " + options.screenshotPath));
+  EXPECT_FALSE(std::filesystem::exists(options.screenshotPath));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/progress/SaveFileException.h"
 #include "game/progress/SaveLoadSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace Engine::Serialization;
 using BoardSaver = SaveLoadSystem::SaveLoadSystem<MergeUnitsList>;
@@ -204,9 +205,11 @@ TEST_F(SaveFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
   saver.SaveData(board);
   const auto before = ReadFile(Path());
   log.Clear();
-  // The replacement cannot be created, as on a full disk or a read-only folder.
-  std::filesystem::create_directory(Path() + ".tmp");
-  EXPECT_THROW(saver.SaveData(MergeUnitsList()), SaveLoadSystem::SaveFileException);
+  {
+    // The replacement does not fit, as on a full disk.
+    const Testing::FileSizeLimit full(8);
+    EXPECT_THROW(saver.SaveData(MergeUnitsList()), SaveLoadSystem::SaveFileException);
+  }
   EXPECT_FALSE(log.Contains("Save completed!"));
   EXPECT_EQ(ReadFile(Path()), before);
   EXPECT_EQ(saver.GetLoadedData(), board);

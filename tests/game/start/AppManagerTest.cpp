@@ -88,14 +88,57 @@ TEST_F(AppManagerTest, TheBoardOpensOnceAfterTheAdServiceIsReadyWithAnalyticsSta
   }
 }
 
-TEST_F(AppManagerTest, WithoutTheAdSdkReportingTheStartSceneStays) {
+TEST_F(AppManagerTest, ASilentAdSdkHoldsTheStartSceneOnlyForTheWaitThenTheBoardOpensOnce) {
+  for (const bool analytics : {false, true}) {
+    SCOPED_TRACE(analytics ? "analytics on" : "analytics off");
+    MakeRuntime();
+    log.Clear();
+    boardOpenings = 0;
+    Engine::AdSettings ads;
+    ads.initSeconds = 1000;
+    Launch({.analyticIsActive = analytics}, ads);
+    const float wait = AppManager::Instance()->adReadyTimeout;
+    EXPECT_FLOAT_EQ(wait, 5.0f);
+    StepSeconds(wait - 0.1);
+    EXPECT_EQ(ActiveScene(), "Start");
+    EXPECT_FALSE(AppmetricaManager::Instance()->isActive);
+
+    StepSeconds(0.2);
+    EXPECT_EQ(ActiveScene(), "MergeScene");
+    StepSeconds(30);
+    EXPECT_EQ(boardOpenings, 1);
+    EXPECT_EQ(log.Count("The ad service has not reported ready after 5 s"), 1u);
+    EXPECT_EQ(AppmetricaManager::Instance()->isActive, analytics);
+    EXPECT_EQ(AnalyticsNames().size(), analytics ? 1u : 0u);
+  }
+}
+
+TEST_F(AppManagerTest, AnAdSdkReportingAfterTheWaitStartsItsAdsButNoSecondBoardOrAnalyticsStart) {
   Engine::AdSettings ads;
-  ads.initSeconds = 1000;
+  ads.initSeconds = 8;
+  ads.loadSeconds = 1;
   Launch({.analyticIsActive = true}, ads);
+  StepSeconds(6);
+  ASSERT_EQ(ActiveScene(), "MergeScene");
+  auto& sdk = runtime->Service<Engine::AdMediation>();
+  EXPECT_FALSE(sdk.IsLoaded(Engine::AdKind::Interstitial));
+
+  StepSeconds(4);
+  EXPECT_EQ(log.Count("Init admediation"), 1u);
+  EXPECT_TRUE(sdk.IsLoaded(Engine::AdKind::Interstitial));
+  EXPECT_TRUE(sdk.IsLoaded(Engine::AdKind::RewardedVideo));
+  EXPECT_EQ(boardOpenings, 1);
+  EXPECT_EQ(log.Count("Init localanalytics"), 1u);
+  EXPECT_THAT(AnalyticsNames(), ElementsAre("Start app"));
+  EXPECT_EQ(log.Count("has not reported ready"), 1u);
+}
+
+TEST_F(AppManagerTest, AnAdSdkReadyInTimeOpensTheBoardWithoutTheWaitsWarning) {
+  Launch({.analyticIsActive = true});
   StepSeconds(10);
-  EXPECT_EQ(ActiveScene(), "Start");
-  EXPECT_EQ(boardOpenings, 0);
-  EXPECT_FALSE(AppmetricaManager::Instance()->isActive);
+  EXPECT_EQ(boardOpenings, 1);
+  EXPECT_EQ(log.Count("Init localanalytics"), 1u);
+  EXPECT_FALSE(log.Contains("has not reported ready"));
 }
 
 TEST_F(AppManagerTest, InitializationErrorsDoNotStopTheSequence) {
