@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <string>
 #include <typeinfo>
 
 #include "game/battle/Warrior.h"
+#include "game/board/TrashCell.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -149,6 +152,33 @@ INSTANTIATE_TEST_SUITE_P(Board, TrashTest,
                          ::testing::Values(TrashCase{W::Swordman, 0, 75}, TrashCase{W::Swordman, 2, 150},
                                            TrashCase{W::Archer, 1, 112}, TrashCase{W::Giant, 3, 0},
                                            TrashCase{W::Elephant, 0, 0}));
+
+struct RefundLimitCase {
+  const char* name;
+  int priceLevel;
+  int percent;
+  int balance;
+  int balanceAfter;
+};
+
+class RefundLimitTest : public BoardFixture, public ::testing::WithParamInterface<RefundLimitCase> {};
+
+TEST_P(RefundLimitTest, StaysWithinTheLargestBalance) {
+  Engine::Settings::SetInt("AddUnitLevel", GetParam().priceLevel);
+  OpenWith({{2, 1, 1, W::Swordman}}, GetParam().balance);
+  dynamic_cast<Vantor::Merge::TrashCell&>(CellAt(TrashIndex))._moneyAddPercent = GetParam().percent;
+  DragCell(2, TrashIndex);
+  EXPECT_EQ(Currency().CurrentMoneyAmount(), GetParam().balanceAfter);
+  EXPECT_EQ(StackOn(2), nullptr);
+}
+
+// The largest price level gives the largest price, 2147483647, which a float holds as 2^31.
+constexpr int LargestInt = std::numeric_limits<int>::max();
+INSTANTIATE_TEST_SUITE_P(Board, RefundLimitTest,
+                         ::testing::Values(RefundLimitCase{"OnTheLargestBalance", 0, 75, LargestInt - 10, LargestInt},
+                                           RefundLimitCase{"OfTheLargestPrice", LargestInt, 75, 0, 1610612736},
+                                           RefundLimitCase{"OfThriceTheLargestPrice", LargestInt, 300, 0, LargestInt}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardFixture, OneSecondAfterADropThePairFirstFoundIsMarked) {
   OpenWith({{0, 1, 1, W::Swordman}, {4, 1, 1, W::Archer}, {6, 1, 1, W::Archer}, {9, 1, 1, W::Archer}});
