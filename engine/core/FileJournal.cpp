@@ -116,7 +116,7 @@ std::optional<std::vector<FileJournal::Entry>> Decode(const std::string& text, s
 FileJournal::FileJournal(std::string folder) : _folder(std::move(folder)) {}
 
 bool FileJournal::Commit(const std::vector<Entry>& entries, std::string& error) const {
-  if (entries.size() == 1) return Apply(entries, error);
+  if (entries.size() <= 1) return Apply(entries, error);
   // Once the journal is on disk the change is made: a failure after it is finished by Recover.
   return WriteJournal(entries, error) && Apply(entries, error) && RemoveJournal(error);
 }
