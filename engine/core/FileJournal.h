@@ -2,9 +2,9 @@
 // Replaces several files of one folder as one change. The new contents are
 // first written, flushed, into a journal beside them; only then are the files
 // replaced one by one, and the journal is removed after the last. A process
-// killed at any moment leaves either the old files with a whole journal (which
-// Recover, run before anything reads the files, finishes) or a journal that
-// was cut short (discarded: its files were not touched yet).
+// killed at any moment leaves no journal, a whole one (which Recover, run
+// before anything reads the files, finishes, however many files had been
+// replaced) or one cut short (discarded: none of its files was touched yet).
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ class FileJournal {
   struct Entry {
     std::string fileName;  // a plain name inside the folder
     std::string content;
-    bool operator==(const Entry&) const = default;
   };
 
   explicit FileJournal(std::string folder);
