@@ -10,7 +10,10 @@
 
 namespace Engine {
 
-SettingsStore::SettingsStore(std::string folder) : _folder(std::move(folder)) { Load(); }
+SettingsStore::SettingsStore(std::string folder) : _folder(std::move(folder)), _journal(_folder) {
+  _journal.Recover();
+  Load();
+}
 
 std::string SettingsStore::FilePath() const { return _folder + "/" + FileName; }
 
@@ -82,26 +85,42 @@ void SettingsStore::DeleteAll() {
   _values.clear();
 }
 
-bool SettingsStore::Save() {
+std::string SettingsStore::Serialized() const {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : _values) {
     // Through a reference: clang 14 lets no lambda capture a structured binding.
     nlohmann::json& slot = json[key];
     std::visit([&slot](const auto& v) { slot = v; }, value);
   }
-  std::string error;
-  if (!AtomicFile::Write(FilePath(), json.dump(2) + "\n", error)) {
-    if (!_lastSaveFailed) Debug::LogError(fmt::format("The settings could not be saved: {}", error));
-    _lastSaveFailed = true;
-    return false;
-  }
+  return json.dump(2) + "\n";
+}
+
+bool SettingsStore::Commit(bool withStore, std::string& error) {
+  std::vector<FileJournal::Entry> entries;
+  for (const auto& [name, content] : _waitingFiles) entries.push_back({name, content});
+  if (withStore) entries.push_back({FileName, Serialized()});
+  if (!_journal.Commit(entries, error)) return false;
+  _waitingFiles.clear();
+  if (withStore) _changed = false;
   _lastSaveFailed = false;
-  _changed = false;
   return true;
 }
 
+bool SettingsStore::Save() {
+  std::string error;
+  if (Commit(true, error)) return true;
+  if (!_lastSaveFailed) Debug::LogError(fmt::format("The settings could not be saved: {}", error));
+  _lastSaveFailed = true;
+  return false;
+}
+
+bool SettingsStore::SaveWith(const std::string& fileName, std::string content, std::string& error) {
+  _waitingFiles[fileName] = std::move(content);
+  return Commit(_changed, error);
+}
+
 void SettingsStore::FlushIfChanged() {
-  if (_changed) Save();
+  if (HasUnsavedChanges()) Save();
 }
 
 int Settings::GetInt(const std::string& key, int defaultValue) { return Runtime::Current().Settings().GetInt(key, defaultValue); }

@@ -2,10 +2,14 @@
 // The key-value store of what the player changes and what the game remembers:
 // integers, floats and strings, kept in one JSON file in the persistent data
 // folder. Writes replace the file atomically; the engine flushes the store at
-// the end of every frame in which it changed and at quit.
+// the end of every frame in which it changed and at quit. Another file of the
+// folder can be saved together with the store (SaveWith): the two then reach
+// the disk as one change that a kill cannot split.
 #include <map>
 #include <string>
 #include <variant>
+
+#include "engine/core/FileJournal.h"
 
 namespace Engine {
 
@@ -14,8 +18,9 @@ class SettingsStore {
   using Value = std::variant<int, float, std::string>;
   static constexpr const char* FileName = "settings.json";
 
-  // Loads the store of `folder`. A damaged or unreadable file (a folder of
-  // that name too) is logged, kept aside as "settings.json.bad", and the store
+  // Loads the store of `folder`, after finishing a save that a kill
+  // interrupted (FileJournal). A damaged or unreadable file (a folder of that
+  // name too) is logged, kept aside as "settings.json.bad", and the store
   // starts empty.
   explicit SettingsStore(std::string folder);
 
@@ -29,10 +34,16 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the store now (temporary file, flush, rename). False when it could not.
+  // Writes the store now (temporary file, flush, rename), with any file still
+  // waiting to be saved with it. False when it could not.
   bool Save();
+  // Writes `content` to the file `fileName` of the store's folder and the
+  // store's unsaved changes as one change. When that fails the file waits and
+  // goes with the store's next save, so the two are never written apart.
+  // False, with `error`, when it failed.
+  bool SaveWith(const std::string& fileName, std::string content, std::string& error);
   void FlushIfChanged();
-  bool HasUnsavedChanges() const { return _changed; }
+  bool HasUnsavedChanges() const { return _changed || !_waitingFiles.empty(); }
   const std::map<std::string, Value>& Values() const { return _values; }
   std::string FilePath() const;
 
@@ -41,8 +52,13 @@ class SettingsStore {
   template <class T>
   T Get(const std::string& key, const T& defaultValue) const;
   void Set(const std::string& key, Value value);
+  std::string Serialized() const;
+  bool Commit(bool withStore, std::string& error);
 
   std::string _folder;
+  FileJournal _journal;
+  // Files whose save with the store failed, by name: their newest content.
+  std::map<std::string, std::string> _waitingFiles;
   std::map<std::string, Value> _values;
   bool _changed = false;
   bool _lastSaveFailed = false;

@@ -1,5 +1,7 @@
 #include "game/ads/RewardWindow.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/SettingsStore.h"
@@ -7,6 +9,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AppmetricaManager.h"
 #include "game/progress/CurrencyHandler.h"
+#include "game/progress/CurrencyMath.h"
 #include "game/progress/CurrencyPrefs.h"
 #include "game/progress/CurrencyView.h"
 #include "game/settings/Localizator.h"
@@ -16,11 +19,16 @@ using Core::AppmetricaManager;
 using Localization::Localizator;
 using Prefs::CurrencyPrefs;
 
-int RewardWindow::StoredRewardStep() { return Engine::Settings::GetInt(CurrencyPrefs::CountRewardGold, 1); }
+// Steps count from 1: a stored step below it (an edited or damaged store) is the first gift again.
+int RewardWindow::StoredRewardStep() {
+  return std::max(Engine::Settings::GetInt(CurrencyPrefs::CountRewardGold, 1), 1);
+}
+
+int RewardWindow::RewardAmount() const { return CurrencyMath::ClampToInt(std::int64_t{countReward} * COUNT_GOLD); }
 
 void RewardWindow::Start() {
   countReward = StoredRewardStep();
-  goldText->SetText(std::to_string(countReward * COUNT_GOLD));
+  goldText->SetText(std::to_string(RewardAmount()));
   getButton->OnClick().Add(this, &RewardWindow::OnGetButtonClick);
   closeButton->OnClick().Add(this, &RewardWindow::OnCloseButtonClick);
 }
@@ -36,7 +44,7 @@ void RewardWindow::ShowWindow() {
   countReward = StoredRewardStep();
   const bool needsVideo = countReward != 1;
   if (needsVideo) AppmetricaManager::LogEvent("open_reward_window");
-  const int amount = needsVideo ? countReward * COUNT_GOLD : COUNT_GOLD;
+  const int amount = needsVideo ? RewardAmount() : COUNT_GOLD;
 
   goldText->SetText(std::to_string(amount));
   adImage->SetActive(needsVideo);
@@ -87,8 +95,8 @@ void RewardWindow::OnRewardVideoClosed() { GetReward(); }
 
 void RewardWindow::GetReward() {
   StopWaitingForVideo();
-  CurrencyHandler::Instance()->IncreaseCurrencyAmount(countReward * COUNT_GOLD);
-  countReward += 1;
+  CurrencyHandler::Instance()->IncreaseCurrencyAmount(RewardAmount());
+  countReward = CurrencyMath::ClampToInt(std::int64_t{countReward} + 1);
   Engine::Settings::SetInt(CurrencyPrefs::CountRewardGold, countReward);
   HideWindow();
 }

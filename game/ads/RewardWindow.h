@@ -50,6 +50,8 @@ class RewardWindow : public Engine::Component {
   void WaitForVideo();
   void StopWaitingForVideo();
   static int StoredRewardStep();
+  // countReward x COUNT_GOLD, stopping at the largest balance.
+  int RewardAmount() const;
 
   // One claim, one listener: pressing collect again after a video failed to
   // show must not queue a second grant for the next video that closes.

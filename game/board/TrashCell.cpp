@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "game/board/MergeObject.h"
 #include "game/progress/CurrencyHandler.h"
+#include "game/progress/CurrencyMath.h"
 
 namespace Vantor::Merge {
 
@@ -20,8 +21,8 @@ void TrashCell::DeleteMergeObject(Vantor::Merge::MergeObject& mergeObject) {
     case ::WarriorType::Archer: price = currency->CurrentArcherCost(); break;
     default: break;
   }
-  const int refund = static_cast<int>(static_cast<float>(_moneyAddPercent) / 100.0f * static_cast<float>(price));
-  currency->IncreaseCurrencyAmount(refund);
+  const float refund = static_cast<float>(_moneyAddPercent) / 100.0f * static_cast<float>(price);
+  currency->IncreaseCurrencyAmount(CurrencyMath::TruncateToInt(refund));
   runtime.Destroy(&mergeObject.gameObject());
 }
 

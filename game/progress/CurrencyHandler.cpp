@@ -2,18 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/SettingsStore.h"
+#include "game/progress/CurrencyMath.h"
 #include "game/progress/CurrencyPrefs.h"
 
 using Prefs::CurrencyPrefs;
 
 void CurrencyHandler::Awake() {
-  _currentCurrencyAmount = Engine::Settings::GetInt(CurrencyPrefs::CurrencyAmount, 0);
-  _currentWarriorLevel = Engine::Settings::GetInt(CurrencyPrefs::AddUnitLevel, 0);
-  _currentArcherLevel = Engine::Settings::GetInt(CurrencyPrefs::UpgradeUnitAmountLevel, 0);
-  _currentCellLevel = Engine::Settings::GetInt(CurrencyPrefs::CellsBought, 0);
+  using CurrencyMath::StoredCount;
+  _currentCurrencyAmount = StoredCount(Engine::Settings::GetInt(CurrencyPrefs::CurrencyAmount, 0));
+  _currentWarriorLevel = StoredCount(Engine::Settings::GetInt(CurrencyPrefs::AddUnitLevel, 0));
+  _currentArcherLevel = StoredCount(Engine::Settings::GetInt(CurrencyPrefs::UpgradeUnitAmountLevel, 0));
+  _currentCellLevel = StoredCount(Engine::Settings::GetInt(CurrencyPrefs::CellsBought, 0));
+}
+
+int CurrencyHandler::Price(int startCost, int level, int costModifier) {
+  return CurrencyMath::ClampToInt(std::int64_t{startCost} + std::int64_t{level} * costModifier);
 }
 
 void CurrencyHandler::Start() { CurrencyAmountChanged.Invoke(_currentCurrencyAmount, false); }
@@ -26,7 +34,7 @@ void CurrencyHandler::CheckNotNegative(int amount) {
 
 void CurrencyHandler::IncreaseCurrencyAmount(int amount) {
   CheckNotNegative(amount);
-  _currentCurrencyAmount += amount;
+  _currentCurrencyAmount = CurrencyMath::ClampToInt(std::int64_t{_currentCurrencyAmount} + amount);
   CurrencyAmountChanged.Invoke(_currentCurrencyAmount, true);
   Engine::Settings::SetInt(CurrencyPrefs::CurrencyAmount, _currentCurrencyAmount);
 }
@@ -50,7 +58,7 @@ bool CurrencyHandler::TryBuyUpgrade(int upgradeCost, int& upgradeLevel, const st
   if (!IsAbleToDecreaseCurrencyAmount(upgradeCost)) return false;
   // Listeners of the balance change still see the old price.
   DecreaseCurrencyAmount(upgradeCost);
-  upgradeLevel += 1;
+  upgradeLevel = CurrencyMath::ClampToInt(std::int64_t{upgradeLevel} + 1);
   Engine::Settings::SetInt(upgradePref, upgradeLevel);
   return true;
 }

@@ -25,9 +25,9 @@ class CurrencyHandler : public Core::Singleton<CurrencyHandler> {
   void Start() override;
 
   int CurrentMoneyAmount() const { return _currentCurrencyAmount; }
-  int CurrentWarriorCost() const { return _startBuyWarriorCost + _currentWarriorLevel * _warriorCostModifier; }
-  int CurrentArcherCost() const { return _startBuyArcherCost + _currentArcherLevel * _archerCostModifier; }
-  int CurrentCellCost() const { return _initialCellCost + _currentCellLevel * _upgradeCellModifier; }
+  int CurrentWarriorCost() const { return Price(_startBuyWarriorCost, _currentWarriorLevel, _warriorCostModifier); }
+  int CurrentArcherCost() const { return Price(_startBuyArcherCost, _currentArcherLevel, _archerCostModifier); }
+  int CurrentCellCost() const { return Price(_initialCellCost, _currentCellLevel, _upgradeCellModifier); }
 
   void IncreaseCurrencyAmount(int amount);
   bool IsAbleToDecreaseCurrencyAmount(int amount) const;
@@ -41,6 +41,8 @@ class CurrencyHandler : public Core::Singleton<CurrencyHandler> {
   void DecreaseCurrencyAmount(int amount);
   bool TryBuyUpgrade(int upgradeCost, int& upgradeLevel, const std::string& upgradePref);
   static void CheckNotNegative(int amount);
+  // A price past the limit of an int stays at the limit.
+  static int Price(int startCost, int level, int costModifier);
 
   int _currentCurrencyAmount = 0;
   int _currentWarriorLevel = 0;

@@ -4,13 +4,16 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/progress/SaveFileException.h"
 
 namespace SaveLoadSystem {
 
-void SaveFile::Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+void SaveFile::Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
   std::string error;
-  if (!Engine::AtomicFile::WriteBytes(path, bytes, error)) throw SaveFileException(error);
+  if (!Engine::Runtime::Current().Settings().SaveWith(fileName, std::string(bytes.begin(), bytes.end()), error))
+    throw SaveFileException(error);
 }
 
 bool SaveFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes) {

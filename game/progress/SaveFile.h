@@ -9,8 +9,11 @@ namespace SaveLoadSystem {
 
 class SaveFile {
  public:
-  // Replaces the file through a flushed temporary in the same folder; raises SaveFileException.
-  static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  // Replaces the file `fileName` of the persistent data folder in one change
+  // with the settings store's unsaved changes (what a purchase paid, what a
+  // sale refunded), so a kill never leaves one without the other. Raises
+  // SaveFileException; the file then goes with the store's next save.
+  static void Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
   // False when there is no file; raises SaveFileException when one exists but cannot be read.
   static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes);
   // Copies what a load could not use to path + ".bad", replacing an older copy; a failure is only logged.

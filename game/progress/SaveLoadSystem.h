@@ -19,9 +19,12 @@ class SaveLoadSystem {
   explicit SaveLoadSystem(const std::string& fileName, Format format = Format())
       : _fileName("/" + fileName + ".dat"), _format(std::move(format)) {}
 
-  // Raises SaveFileException when the file cannot be replaced; the old file then stays as it was.
+  // Saves in one change with the settings store's unsaved changes (SaveFile::Write). Raises
+  // SaveFileException when the file cannot be replaced; the old file then stays as it was until the
+  // store's next save takes the new one with it.
   void SaveData(const T& data) const {
-    SaveFile::Write(FullPath(), _format.Write(data));
+    // _fileName is made to follow the folder's path; without its separator it is the name inside the folder.
+    SaveFile::Write(_fileName.substr(1), _format.Write(data));
     Engine::Debug::Log("Save completed!");
   }
 

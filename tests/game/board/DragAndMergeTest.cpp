@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <string>
 #include <typeinfo>
 
 #include "game/battle/Warrior.h"
+#include "game/board/TrashCell.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -156,6 +159,33 @@ INSTANTIATE_TEST_SUITE_P(Board, TrashTest,
                                            TrashCase{"ArcherCheaperThanSwordsman", W::Archer, 2, 0, 75},
                                            TrashCase{"Giant", W::Giant, 3, 1, 0},
                                            TrashCase{"Elephant", W::Elephant, 0, 2, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct RefundLimitCase {
+  const char* name;
+  int priceLevel;
+  int percent;
+  int balance;
+  int balanceAfter;
+};
+
+class RefundLimitTest : public BoardFixture, public ::testing::WithParamInterface<RefundLimitCase> {};
+
+TEST_P(RefundLimitTest, StaysWithinTheLargestBalance) {
+  Engine::Settings::SetInt("AddUnitLevel", GetParam().priceLevel);
+  OpenWith({{2, 1, 1, W::Swordman}}, GetParam().balance);
+  dynamic_cast<Vantor::Merge::TrashCell&>(CellAt(TrashIndex))._moneyAddPercent = GetParam().percent;
+  DragCell(2, TrashIndex);
+  EXPECT_EQ(Currency().CurrentMoneyAmount(), GetParam().balanceAfter);
+  EXPECT_EQ(StackOn(2), nullptr);
+}
+
+// The largest price level gives the largest price, 2147483647, which a float holds as 2^31.
+constexpr int LargestInt = std::numeric_limits<int>::max();
+INSTANTIATE_TEST_SUITE_P(Board, RefundLimitTest,
+                         ::testing::Values(RefundLimitCase{"OnTheLargestBalance", 0, 75, LargestInt - 10, LargestInt},
+                                           RefundLimitCase{"OfTheLargestPrice", LargestInt, 75, 0, 1610612736},
+                                           RefundLimitCase{"OfThriceTheLargestPrice", LargestInt, 300, 0, LargestInt}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardFixture, OneSecondAfterADropThePairFirstFoundIsMarked) {

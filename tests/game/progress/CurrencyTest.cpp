@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -90,6 +92,69 @@ TEST_F(CurrencyTest, IncreasesAnnounceGrowthAndRefuseNegativeAmounts) {
   Step();
   MakeRuntime();
   EXPECT_EQ(Engine::Settings::GetInt("CurrencyAmount"), 10);
+}
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+// Levels far past what play reaches, or below 0 after an edit of the store,
+// still give a price between the first one and the largest balance.
+struct StoredLevelCase {
+  const char* name;
+  int level;
+  int price;
+};
+
+class StoredLevelTest : public CurrencyTest, public ::testing::WithParamInterface<StoredLevelCase> {};
+
+TEST_P(StoredLevelTest, GivesAPriceThatCanBePaid) {
+  for (const char* key : {"AddUnitLevel", "UpgradeUnitAmountLevel", "CellsBought"})
+    Engine::Settings::SetInt(key, GetParam().level);
+  const CurrencyHandler* handler = Make("currency")->AddComponent<CurrencyHandler>();
+  EXPECT_EQ(handler->CurrentWarriorCost(), GetParam().price);
+  EXPECT_EQ(handler->CurrentArcherCost(), GetParam().price);
+  EXPECT_EQ(handler->CurrentCellCost(), GetParam().price);
+}
+
+// 100 + 50 per level; 42949670 levels reach 2147483600, one more would pass the limit.
+INSTANTIATE_TEST_SUITE_P(Levels, StoredLevelTest,
+                         ::testing::Values(StoredLevelCase{"Five", 5, 350}, StoredLevelCase{"BelowZero", -5, 100},
+                                           StoredLevelCase{"LowestInt", std::numeric_limits<int>::min(), 100},
+                                           StoredLevelCase{"JustBelowTheLimit", 42949670, 2147483600},
+                                           StoredLevelCase{"PastTheLimit", 42949671, Largest},
+                                           StoredLevelCase{"LargestInt", Largest, Largest}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct IncreaseCase {
+  const char* name;
+  int storedBalance;
+  int amount;
+  int balance;
+};
+
+class BalanceIncreaseTest : public CurrencyTest, public ::testing::WithParamInterface<IncreaseCase> {};
+
+TEST_P(BalanceIncreaseTest, StopsAtTheLargestBalance) {
+  CurrencyHandler* handler = StartWithBalance(GetParam().storedBalance);
+  handler->IncreaseCurrencyAmount(GetParam().amount);
+  EXPECT_EQ(handler->CurrentMoneyAmount(), GetParam().balance);
+  EXPECT_EQ(events, (std::vector<Change>{{GetParam().balance, true}}));
+  EXPECT_EQ(Engine::Settings::GetInt("CurrencyAmount"), GetParam().balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, BalanceIncreaseTest,
+                         ::testing::Values(IncreaseCase{"Ordinary", 10, 5, 15},
+                                           IncreaseCase{"UpToTheLimit", Largest - 5, 5, Largest},
+                                           IncreaseCase{"PastTheLimit", Largest - 5, 100, Largest},
+                                           IncreaseCase{"LargestOnLargest", Largest, Largest, Largest},
+                                           IncreaseCase{"StoredBelowZero", -50, 10, 10}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(CurrencyTest, APurchaseAtTheLargestPriceLevelKeepsThatLevel) {
+  CurrencyHandler* handler = StartWithBalance(Largest, Largest);
+  EXPECT_TRUE(handler->TryBuyWarrior());
+  EXPECT_EQ(handler->CurrentMoneyAmount(), 0);
+  EXPECT_EQ(Engine::Settings::GetInt("AddUnitLevel"), Largest);
+  EXPECT_EQ(handler->CurrentWarriorCost(), Largest);
 }
 
 class CurrencyViewTest : public Testing::GameFixture {

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "content/ui/RewardWindowContent.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SettingsStore.h"
@@ -172,5 +175,50 @@ TEST_F(RewardWindowTest, GrantWithoutAVideoDropsTheClaimOfAFailedOne) {
   EXPECT_EQ(Balance(), 10000);
   EXPECT_EQ(StoredStep(), 3);
 }
+
+// The claimed gift and its step are in the store on disk at once, with no purchase needed to save them.
+TEST_F(RewardWindowTest, AGiftSurvivesARestart) {
+  Open(0);
+  OpenWindow();
+  Click("GetButton");
+  StepSeconds(SlideSeconds);
+  MakeRuntime();
+  EXPECT_EQ(Engine::Settings::GetInt("CurrencyAmount"), 5000);
+  EXPECT_EQ(Engine::Settings::GetInt("CountRewardGold"), 2);
+}
+
+// Steps far past what play reaches, or below the first after an edit of the store.
+struct StoredStepCase {
+  const char* name;
+  int storedStep;
+  const char* shown;
+  bool needsVideo;
+  int granted;
+  int nextStep;
+};
+
+class StoredStepTest : public RewardWindowTest, public ::testing::WithParamInterface<StoredStepCase> {};
+
+TEST_P(StoredStepTest, GrantsAGiftWithinTheLargestBalance) {
+  Engine::Settings::SetInt("CountRewardGold", GetParam().storedStep);
+  Open(0, NoVideo());
+  OpenWindow();
+  EXPECT_EQ(Gold(), GetParam().shown);
+  EXPECT_EQ(window->adImage->ActiveSelf(), GetParam().needsVideo);
+  Click("GetButton");
+  EXPECT_EQ(Balance(), GetParam().granted);
+  EXPECT_EQ(StoredStep(), GetParam().nextStep);
+}
+
+constexpr int LargestInt = std::numeric_limits<int>::max();
+// 429496 steps of 5000 are 2147480000; the next passes the limit.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoredStepTest,
+    ::testing::Values(StoredStepCase{"BelowTheFirst", -3, "5000", false, 5000, 2},
+                      StoredStepCase{"Zero", 0, "5000", false, 5000, 2},
+                      StoredStepCase{"JustBelowTheLimit", 429496, "2147480000", true, 2147480000, 429497},
+                      StoredStepCase{"PastTheLimit", 429497, "2147483647", true, LargestInt, 429498},
+                      StoredStepCase{"LargestInt", LargestInt, "2147483647", true, LargestInt, LargestInt}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
