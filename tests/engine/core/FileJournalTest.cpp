@@ -124,8 +124,8 @@ TEST_F(SettingsSavedWithAFileTest, AFileThatCouldNotBeSavedWaitsForTheStoresNext
   Engine::Settings::SetInt("CurrencyAmount", 10);
   Store().Save();
   const std::string storedBefore = ReadText(data.File(Engine::SettingsStore::FileName));
-  // A directory where the file's temporary copy would go makes its write fail.
-  fs::create_directory(data.File("board.dat.tmp"));
+  // A folder in the file's place makes its replacement fail.
+  fs::create_directory(data.File("board.dat"));
   Engine::Settings::SetInt("CurrencyAmount", 20);
   std::string error;
   EXPECT_FALSE(Store().SaveWith("board.dat", "paid board", error));
@@ -134,7 +134,7 @@ TEST_F(SettingsSavedWithAFileTest, AFileThatCouldNotBeSavedWaitsForTheStoresNext
   EXPECT_TRUE(Store().HasUnsavedChanges());
   EXPECT_EQ(ReadText(data.File(Engine::SettingsStore::FileName)), storedBefore);
 
-  fs::remove(data.File("board.dat.tmp"));
+  fs::remove(data.File("board.dat"));
   Step();
   EXPECT_FALSE(Store().HasUnsavedChanges());
   EXPECT_EQ(Board(), "paid board");
