@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
+#include "game/battle/AnimationPrefs.h"
 #include "game/board/MergeObject.h"
 
 namespace Vantor::Fight {
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int MergeScenePosition = 1;
 constexpr int FightScenePosition = 2;
+// A short beat before a reaction, so that it follows the blow it answers.
+constexpr double ReactionPause = 0.05;
+constexpr float AttackCrossFade = 0.02f;
 
 void CheckAtLeastOne(const char* name, int value) {
   if (value <= 0)
@@ -63,17 +69,102 @@ WarriorType Warrior::GetWarriorType() const {
   throw Engine::NotImplementedException("Unknown warrior type!");
 }
 
-void Warrior::TakeDamageWithAnimation(int) { BattleNotBuilt(); }
-void Warrior::StartTakeDamage(IAttackable&, Engine::Transform&, int, float) { BattleNotBuilt(); }
-void Warrior::FindNewTarget() { BattleNotBuilt(); }
-void Warrior::PlayTakeDamageAnim() { BattleNotBuilt(); }
-void Warrior::EnemyDied() { BattleNotBuilt(); }
-void Warrior::StopTakeDamage() { BattleNotBuilt(); }
-void Warrior::Die() { BattleNotBuilt(); }
+void Warrior::CheckDamage(int damage) const {
+  if (damage < 0)
+    throw Engine::ArgumentOutOfRangeException(
+        fmt::format("Damage can't be less, than 0! It's now {0} on {1}", damage, gameObject().Name()));
+}
+
+void Warrior::ReceiveDamage(int damage) {
+  WarriorDamaged.Invoke(damage);
+  _currentHealth -= damage;
+}
+
+void Warrior::TakeDamageWithAnimation(int damage) {
+  CheckDamage(damage);
+  if (_isBoss) return;
+  ReceiveDamage(damage);
+  if (_currentHealth <= 0 && !_deathRoutine) Die();
+}
+
+void Warrior::StartTakeDamage(IAttackable& attackable, Engine::Transform& target, int damage, float damageDelay) {
+  // Blows that land while a loop runs do not stack: the loop keeps its own damage and pace.
+  if (!_damageRoutine) _damageRoutine = StartRoutine(DamageLoop(AttackableRef(attackable), damage, damageDelay));
+  _attackTarget = &target.gameObject();
+}
+
+Engine::Routine Warrior::DamageLoop(AttackableRef attackable, int damage, float damageDelay) {
+  // The loop outlives the contact that began it: only death, a boss or StopTakeDamage ends it.
+  while (attackable && attackable.Get()->IsAlive()) {
+    co_await Engine::Wait(damageDelay);
+    CheckDamage(damage);
+    if (_isBoss) co_return;
+    ReceiveDamage(damage);
+    if (_currentHealth <= 0 && !_deathRoutine) {
+      _damageRoutine.reset();
+      Die();
+      co_return;
+    }
+  }
+}
+
+void Warrior::StopTakeDamage() {
+  if (_damageRoutine) StopRoutine(*_damageRoutine);
+  _damageRoutine.reset();
+}
+
+void Warrior::Die() { _deathRoutine = StartRoutine(DeathRoutine()); }
+
+Engine::Routine Warrior::DeathRoutine() {
+  WarriorDied.Invoke(this);
+  if (_animator) _animator->SetTrigger(DeathAnimation);
+  if (_navMeshAgent) _navMeshAgent->SetEnabled(false);
+  if (_behaviorTree) _behaviorTree->SetEnabled(false);
+  if (_deathMaterial.IsMaterialAbleToChanged()) _deathMaterial.SetDieMaterial();
+  co_await Engine::Wait(_deathTime);
+  // Sinks deeper the taller it stands, and is gone when the sinking ends.
+  Engine::Transform& self = transform();
+  const Engine::Vector3 sunk = self.Position() + Engine::Vector3{0, -1, 0} * (_deathTime * self.LocalScale().y);
+  Engine::Tweens::Move(self, sunk, _deathTime);
+  Engine::Runtime::Current().Destroy(&gameObject(), _deathTime);
+}
+
+void Warrior::FindNewTarget() {
+  if (_navMeshAgent) _navMeshAgent->SetEnabled(true);
+  if (_behaviorTree) _behaviorTree->SetEnabled(true);
+}
+
+void Warrior::PlayTakeDamageAnim() {
+  if (_animator && _animator->GetCurrentStateInfo(0).IsName(AnimationPrefs::Attack)) return;
+  StartRoutine(PlayAttackAfterPause());
+}
+
+Engine::Routine Warrior::PlayAttackAfterPause() {
+  co_await Engine::Wait(ReactionPause);
+  if (_animator) _animator->CrossFade(AnimationPrefs::Attack, AttackCrossFade);
+}
+
+void Warrior::EnemyDied() { StartRoutine(PlayVictoryAfterPause()); }
+
+Engine::Routine Warrior::PlayVictoryAfterPause() {
+  co_await Engine::Wait(ReactionPause);
+  if (_animator) _animator->Play(AnimationPrefs::Victory);
+}
+
 void Warrior::Init(GameStateHandler&) { BattleNotBuilt(); }
-void SwordMan::Attack() { BattleNotBuilt(); }
+
+void MeleeWarrior::Start() { _weapon->Init(SelfTargetType(), AttackPower(), _damageDelay); }
+
+void MeleeWarrior::Attack() {
+  if (_enemy && _enemy->Value()) Engine::Debug::Log("Attack");
+}
+
+bool MeleeWarrior::OnAnimationEvent(std::string_view name) {
+  if (name != AnimationPrefs::Attack) return false;
+  Attack();
+  return true;
+}
+
 void Archer::Attack() { BattleNotBuilt(); }
-void Giant::Attack() { BattleNotBuilt(); }
-void Elephant::Attack() { BattleNotBuilt(); }
 
 }  // namespace Vantor::Fight

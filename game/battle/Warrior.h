@@ -2,13 +2,23 @@
 // One figure of the game: the model inside a board stack, and in battle a
 // combatant. The four kinds are its subclasses; the class is the kind.
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/behaviour/BehaviorTree.h"
+#include "engine/behaviour/SharedVariable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/battle/AtackableTarget.h"
+#include "game/battle/AttackableRef.h"
+#include "game/battle/DamageCollisionHandler.h"
+#include "game/battle/DeathMaterial.h"
 #include "game/battle/IAttackable.h"
 #include "game/progress/WarriorData.h"
 #include "game/progress/WarriorType.h"
@@ -20,14 +30,20 @@ class GameStateHandler;
 class Warrior : public Engine::Component, public IAttackable {
  public:
   static constexpr int DefaultAttackPower = -100;
+  // The animator trigger of death, and the tree's variable that holds the current enemy.
+  static constexpr std::string_view DeathAnimation = "Dead";
+  static constexpr std::string_view EnemyTransform = "_enemyTransform";
 
   // Scene data.
   std::shared_ptr<const WarriorData> _warriorData;
+  Engine::Ref<Engine::Behaviour::BehaviorTree> _behaviorTree;
+  Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
   int _currentLevel = 1;
   bool _isBoss = false;
   Engine::Vector3 _unitFightScale = Engine::Vector3::One();
   Engine::Ref<Engine::AudioSource> _spawnSound;
   float _deathTime = 3.0f;
+  DeathMaterial _deathMaterial;
   float _damageDelay = 0.5f;
 
   Engine::Event<int> WarriorDamaged;
@@ -41,6 +57,10 @@ class Warrior : public Engine::Component, public IAttackable {
   int CurrentHealth() const { return _currentHealth; }
   TypeDetectableTarget SelfTargetType() const;
   Engine::Animator* GetAnimator() const { return _animator.Get(); }
+  Engine::Behaviour::BehaviorTree* BehaviorTree() const { return _behaviorTree.Get(); }
+  const std::shared_ptr<Engine::Behaviour::SharedObject>& Enemy() const { return _enemy; }
+  // The object touched by the latest blow that began a damage loop here.
+  Engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }
 
   void SetHealth(int health);
   void SetAttackPower(int attackPower);
@@ -48,7 +68,6 @@ class Warrior : public Engine::Component, public IAttackable {
 
   bool IsAlive() const final { return _currentHealth > 0; }
   float DamageDelay() const final { return _damageDelay; }
-  // The fighting itself comes with the battle; until then these raise a not-implemented error.
   void TakeDamageWithAnimation(int damage) final;
   void StartTakeDamage(IAttackable& attackable, Engine::Transform& target, int damage, float damageDelay) final;
   void FindNewTarget() final;
@@ -56,31 +75,51 @@ class Warrior : public Engine::Component, public IAttackable {
   void EnemyDied() final;
   void StopTakeDamage() final;
   void Die() final;
+  // Entering the battle needs the battle's outcome handler, which is not built yet:
+  // until then it raises a not-implemented error.
   virtual void Init(GameStateHandler& gameStateHandler);
   virtual void Attack() = 0;
 
+ protected:
+  std::shared_ptr<Engine::Behaviour::SharedObject> _enemy;
+
  private:
+  // Both damage paths take damage the same way.
+  void ReceiveDamage(int damage);
+  void CheckDamage(int damage) const;
+  Engine::Routine DamageLoop(AttackableRef attackable, int damage, float damageDelay);
+  Engine::Routine DeathRoutine();
+  Engine::Routine PlayAttackAfterPause();
+  Engine::Routine PlayVictoryAfterPause();
+
   Engine::Ref<Engine::Animator> _animator;
   Engine::Ref<AtackableTarget> _selfAttackable;
   int _currentHealth = -1;
   int _attackPower = DefaultAttackPower;
+  // Set once started; a loop that ended on its own keeps its handle, so no later contact restarts it.
+  std::optional<Engine::RoutineHandle> _deathRoutine;
+  std::optional<Engine::RoutineHandle> _damageRoutine;
+  Engine::Ref<Engine::GameObject> _attackTarget;
 };
 
-class SwordMan : public Warrior {
+// The kinds that fight with a weapon: their damage comes from the weapon's
+// contact, and their attack animation's "Attack" event only notes the swing.
+class MeleeWarrior : public Warrior, public Engine::AnimationEventReceiver {
  public:
+  // Scene data.
+  Engine::Ref<DamageCollisionHandler> _weapon;
+
+  void Start() override;
   void Attack() override;
+  bool OnAnimationEvent(std::string_view name) override;
 };
+
+class SwordMan : public MeleeWarrior {};
 class Archer : public Warrior {
  public:
   void Attack() override;
 };
-class Giant : public Warrior {
- public:
-  void Attack() override;
-};
-class Elephant : public Warrior {
- public:
-  void Attack() override;
-};
+class Giant : public MeleeWarrior {};
+class Elephant : public MeleeWarrior {};
 
 }  // namespace Vantor::Fight

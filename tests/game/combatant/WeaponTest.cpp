@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "CombatantFixture.h"
+#include "engine/core/Debug.h"
+
+namespace {
+
+using Vantor::Fight::SwordMan;
+
+class WeaponTest : public Testing::CombatantFixture {
+ protected:
+  static bool Hunting(const SwordMan& warrior) {
+    return warrior._behaviorTree->Enabled() && warrior._navMeshAgent->Enabled();
+  }
+};
+
+TEST_F(WeaponTest, FirstStartHandsTheWeaponItsOwnersValues) {
+  const auto& weapon = WeaponOf(*MakeWarrior("Hitter", Side::Enemy, 50, 12));
+  EXPECT_EQ(weapon._damage, 12);
+  EXPECT_FLOAT_EQ(weapon._damageDelay, 0.5f);
+  EXPECT_EQ(weapon._targetType, Side::Enemy);
+}
+
+TEST_F(WeaponTest, AWarriorOfTheOwnSideIsIgnoredOnBeginAndEnd) {
+  SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100);
+  SwordMan* friendly = MakeWarrior("Friend", Side::Player, 30);
+  WeaponOf(*attacker).OnTriggerEnter(ColliderOf("Friend"));
+  StepSeconds(1.0);
+  WeaponOf(*attacker).OnTriggerExit(ColliderOf("Friend"));
+  EXPECT_TRUE(blows["Friend"].empty());
+  EXPECT_EQ(WeaponOf(*attacker).AttackableTarget(), nullptr);
+  EXPECT_FALSE(Hunting(*friendly));
+}
+
+TEST_F(WeaponTest, AnObjectWithoutTheDamageContractIsIgnored) {
+  SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100);
+  Engine::GameObject* rock = Make("Rock");
+  rock->AddComponent<Vantor::Fight::EnemyTag>()->_targetType = Side::Enemy;
+  WeaponOf(*attacker).OnTriggerEnter(*rock->AddComponent<Engine::SphereCollider>());
+  EXPECT_EQ(WeaponOf(*attacker).AttackableTarget(), nullptr);
+  EXPECT_EQ(WeaponOf(*attacker).Target(), nullptr);
+}
+
+TEST_F(WeaponTest, LeavingAnyOpponentWakesTheLastOneHit) {
+  SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100);
+  SwordMan* first = MakeWarrior("A", Side::Enemy, 30);
+  SwordMan* last = MakeWarrior("B", Side::Enemy, 30);
+  auto& weapon = WeaponOf(*attacker);
+  weapon.OnTriggerExit(ColliderOf("A"));  // before any hit: nothing to wake
+  EXPECT_FALSE(Hunting(*first));
+  weapon.OnTriggerEnter(ColliderOf("A"));
+  weapon.OnTriggerEnter(ColliderOf("B"));
+  EXPECT_EQ(weapon.AttackableTarget(), static_cast<Vantor::Fight::IAttackable*>(last));
+  EXPECT_EQ(weapon.Target(), &ColliderOf("B").gameObject());
+  weapon.OnTriggerExit(ColliderOf("A"));
+  EXPECT_TRUE(Hunting(*last));
+  EXPECT_FALSE(Hunting(*first));
+  last->_behaviorTree->SetEnabled(false);
+  last->_navMeshAgent->SetEnabled(false);
+  weapon.OnTriggerExit(ColliderOf("B"));
+  EXPECT_TRUE(Hunting(*last));
+  EXPECT_FALSE(Hunting(*first));
+}
+
+TEST_F(WeaponTest, TheMeleeAttackEventNotesNothingWithoutAnEnemy) {
+  SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100);
+  Engine::LogCapture log;
+  EXPECT_TRUE(attacker->OnAnimationEvent("Attack"));
+  EXPECT_FALSE(attacker->OnAnimationEvent("Shoot"));
+  EXPECT_EQ(log.Count("Attack"), 0u);
+}
+
+}  // namespace
