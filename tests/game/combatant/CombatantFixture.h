@@ -1,7 +1,9 @@
 #pragma once
-// Small arenas of melee warriors, each with its side tag, collider, weapon,
-// animator, tree and agent, whose hits are delivered through the weapons'
-// contact hooks.
+// Small arenas of melee warriors, each with its side tag, kinematic body and
+// collider, a weapon trigger one metre ahead, an animator, a tree and an agent.
+// Warriors stand 10 m apart along x, out of each other's reach, so hits come
+// only where a test delivers them through a weapon's contact hooks or moves a
+// warrior into reach.
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/Warrior.h"
 #include "tests/game/GameFixture.h"
@@ -26,6 +29,7 @@ class CombatantFixture : public GameFixture {
 
   Vantor::Fight::SwordMan* MakeWarrior(const std::string& name, Side side, int health, int attackPower = 10) {
     Engine::GameObject* object = Make(name);
+    object->transform().SetPosition({10.0f * static_cast<float>(colliders.size()), 0, 0});
     object->SetActive(false);
     Vantor::Fight::AtackableTarget* tag = nullptr;
     if (side == Side::Player)
@@ -33,6 +37,7 @@ class CombatantFixture : public GameFixture {
     else
       tag = object->AddComponent<Vantor::Fight::EnemyTag>();
     tag->_targetType = side;
+    object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
     colliders[name] = object->AddComponent<Engine::SphereCollider>();
     auto* animator = Make("Model", &object->transform())->AddComponent<Engine::Animator>();
     animator->SetController(Controller());
@@ -44,7 +49,12 @@ class CombatantFixture : public GameFixture {
     warrior->_warriorData = std::make_shared<const WarriorData>(health, attackPower);
     warrior->_behaviorTree = tree;
     warrior->_navMeshAgent = agent;
-    warrior->_weapon = Make("Weapon", &object->transform())->AddComponent<Vantor::Fight::DamageCollisionHandler>();
+    Engine::GameObject* weapon = Make("Weapon", &object->transform());
+    weapon->transform().SetLocalPosition({0, 0, 1});
+    auto* blade = weapon->AddComponent<Engine::SphereCollider>();
+    blade->SetRadius(0.3f);
+    blade->SetIsTrigger(true);
+    warrior->_weapon = weapon->AddComponent<Vantor::Fight::DamageCollisionHandler>();
     warrior->WarriorDamaged.Add([this, name](int damage) { blows[name].push_back({Engine::Time::CurrentTime(), damage}); });
     warrior->WarriorDied.Add([this, name](Vantor::Fight::Warrior*) { deaths.push_back({Engine::Time::CurrentTime(), name}); });
     object->SetActive(true);

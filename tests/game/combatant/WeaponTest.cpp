@@ -71,3 +71,30 @@ TEST_F(WeaponTest, TheMeleeAttackEventNotesNothingWithoutAnEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+using Vantor::Fight::SwordMan;
+
+class WeaponContactTest : public Testing::CombatantFixture {};
+
+// The weapon and its target both ride kinematic bodies: the physics world must still pair them.
+TEST_F(WeaponContactTest, ASwingIntoReachStartsTheLoopAndSteppingBackWakesTheTarget) {
+  SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100, 10);
+  SwordMan* defender = MakeWarrior("Defender", Side::Enemy, 25);
+  const Engine::Vector3 reach = defender->transform().Position() - Engine::Vector3{0, 0, 1.5f};
+  attacker->transform().SetPosition(reach);
+  const double contact = Engine::Time::CurrentTime();
+  Step(3);
+  EXPECT_EQ(WeaponOf(*attacker).AttackableTarget(), static_cast<Vantor::Fight::IAttackable*>(defender));
+  attacker->transform().SetPosition(reach - Engine::Vector3{0, 0, 5});
+  Step(3);
+  EXPECT_TRUE(defender->_behaviorTree->Enabled());
+  EXPECT_TRUE(defender->_navMeshAgent->Enabled());
+  while (Engine::Time::CurrentTime() < contact + 0.6) Step();
+  ASSERT_EQ(blows["Defender"].size(), 1u) << "the loop goes on after the weapon has left";
+  EXPECT_EQ(defender->CurrentHealth(), 15);
+  EXPECT_TRUE(blows["Attacker"].empty()) << "the target's own body does not hit back";
+}
+
+}  // namespace
