@@ -153,7 +153,10 @@ Engine::Routine Warrior::PlayVictoryAfterPause() {
 
 void Warrior::Init(GameStateHandler&) { BattleNotBuilt(); }
 
-void MeleeWarrior::Start() { _weapon->Init(SelfTargetType(), AttackPower(), _damageDelay); }
+void MeleeWarrior::Start() {
+  // A figure that never fights (one on the board, say) may come without a weapon.
+  if (_weapon) _weapon->Init(SelfTargetType(), AttackPower(), _damageDelay);
+}
 
 void MeleeWarrior::Attack() {
   if (_enemy && _enemy->Value()) Engine::Debug::Log("Attack");

@@ -21,6 +21,13 @@ TEST_F(WeaponTest, FirstStartHandsTheWeaponItsOwnersValues) {
   EXPECT_EQ(weapon._targetType, Side::Enemy);
 }
 
+TEST_F(WeaponTest, AMeleeFigureWithoutAWeaponStartsWithoutAnError) {
+  Engine::LogCapture log;
+  Make("Board figure")->AddComponent<Vantor::Fight::Elephant>();
+  Step();
+  EXPECT_EQ(log.Count("Unhandled"), 0u);
+}
+
 TEST_F(WeaponTest, AWarriorOfTheOwnSideIsIgnoredOnBeginAndEnd) {
   SwordMan* attacker = MakeWarrior("Attacker", Side::Player, 100);
   SwordMan* friendly = MakeWarrior("Friend", Side::Player, 30);
