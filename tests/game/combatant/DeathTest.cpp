@@ -110,6 +110,12 @@ TEST_F(DeathTest, ReactionsPlayTheirStateAfterAShortPause) {
   EXPECT_FALSE(hitAnimator->IsInTransition(0));
   StepSeconds(0.055);
   EXPECT_TRUE(hitAnimator->GetNextStateInfo(0).IsName("Attack") || hitAnimator->GetCurrentStateInfo(0).IsName("Attack"));
+
+  StepSeconds(0.3);
+  hit->PlayTakeDamageAnim();  // already attacking: the swing is not begun again
+  StepSeconds(0.1);
+  EXPECT_FALSE(hitAnimator->IsInTransition(0));
+  EXPECT_GT(hitAnimator->GetCurrentStateInfo(0).normalizedTime, 0.3f);
 }
 
 TEST_F(DeathTest, TheWarriorsSoundsPlayOrNoteAsTold) {
