@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/Arrow.h"
@@ -52,6 +54,9 @@ class ArrowFixture : public GameFixture {
       arrow->_flyCurve = flyCurve;
       arrow->_brokenArrowTemplate = {"BrokenArrow"};
       arrow->_collisionEffect = {"Spark"};
+      arrow->_flyArrowSound = root.AddComponent<Engine::AudioSource>();
+      arrow->_flyArrowSound->SetPlayOnAwake(false);
+      arrow->_flyArrowSound->SetClip(Engine::AudioClip::Create("Whistle", 1, 8000, std::vector<float>(8000, 0.1f)));
       auto* tip = root.AddComponent<Engine::SphereCollider>();
       tip->SetRadius(0.1f);
       tip->SetIsTrigger(true);

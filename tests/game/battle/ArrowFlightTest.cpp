@@ -10,11 +10,16 @@ namespace {
 
 using Engine::Vector3;
 
+struct Checkpoint {
+  double seconds;
+  Vector3 position;
+};
+
 struct FlightCase {
   std::string name;
   float frameTime;
   std::vector<Engine::Keyframe> curve;
-  Vector3 atQuarterSecond;
+  std::vector<Checkpoint> checkpoints;  // the last one ends the flight
 };
 
 const Vector3 From{0, 0, 0};
@@ -42,10 +47,11 @@ TEST_P(ArrowFlightTest, FollowsItsCurveToTheEndPointAndGoesTheFrameAfter) {
   Engine::Ref<Vantor::Fight::Arrow> arrow = Shoot(From, To, GetParam().frameTime);
   ASSERT_TRUE(arrow);
 
-  FlyUntil(0.25);
-  ExpectNear(arrow->transform().Position(), GetParam().atQuarterSecond);
-  FlyUntil(FlightTime);
-  ExpectNear(arrow->transform().Position(), To);
+  for (const Checkpoint& checkpoint : GetParam().checkpoints) {
+    FlyUntil(checkpoint.seconds);
+    ASSERT_TRUE(arrow) << checkpoint.seconds << " s";
+    ExpectNear(arrow->transform().Position(), checkpoint.position);
+  }
   EXPECT_GT(arrow->transform().Forward().x, 0) << "it points the way it flies";
 
   runtime->Frame(GetParam().frameTime);
@@ -54,17 +60,26 @@ TEST_P(ArrowFlightTest, FollowsItsCurveToTheEndPointAndGoesTheFrameAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrow, ArrowFlightTest,
-    ::testing::Values(FlightCase{"flat at 64 fps", Testing::ArrowFrame, {{0, 0}, {1, 0}}, {5, 0, 0}},
-                      FlightCase{"flat in quarter second frames", 0.25f, {{0, 0}, {1, 0}}, {5, 0, 0}},
-                      FlightCase{"arc 2 high at half way", Testing::ArrowFrame, {{0, 0}, {0.5f, 2}, {1, 0}}, {5, 2, 0}}),
+    ::testing::Values(
+        FlightCase{"flat at 64 fps", Testing::ArrowFrame, {{0, 0}, {1, 0}}, {{0.25, {5, 0, 0}}, {0.5, To}}},
+        FlightCase{"flat in quarter second frames", 0.25f, {{0, 0}, {1, 0}}, {{0.25, {5, 0, 0}}, {0.5, To}}},
+        FlightCase{"arc 2 high at half way", Testing::ArrowFrame, {{0, 0}, {0.5f, 2}, {1, 0}},
+                   {{0.25, {5, 2, 0}}, {0.5, To}}},
+        FlightCase{"last frame past the flight time stops at the end point", 0.2f, {{0, 0}, {1, 0}},
+                   {{0.2, {4, 0, 0}}, {0.6, To}}}),
     Testing::ByName());
 
 class ArrowTargetTest : public Testing::ArrowFixture {};
 
-TEST_F(ArrowTargetTest, KeepsTheEndPointOfTheShotWhenTheTargetMoves) {
+TEST_F(ArrowTargetTest, LeavesTheShooterWithASoundAndKeepsTheEndPointOfTheShot) {
   Testing::RecordingCombatant* enemy = MakeCombatant<Vantor::Fight::EnemyTag>(To, Vantor::Fight::TypeDetectableTarget::Enemy);
-  Engine::Ref<Vantor::Fight::Arrow> arrow = Shoot({0, 1, 0}, enemy->transform().Position());
+  const Vector3 bow{0, 1, 0};
+  Engine::Ref<Vantor::Fight::Arrow> arrow = Shoot(bow, enemy->transform().Position());
   enemy->transform().SetPosition({10, 0, 20});
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->_flyArrowSound->IsPlaying());
+  // One frame of the 32 the flight takes.
+  ExpectNear(arrow->transform().Position(), bow + (To - bow) * (1.0f / 32.0f));
 
   Fly(31);  // with the shot's own frame, the whole flight time
   ASSERT_TRUE(arrow);

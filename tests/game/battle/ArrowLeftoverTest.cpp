@@ -47,6 +47,7 @@ TEST_F(ArrowLeftoverTest, FadesItsOwnMaterialsAndGoesAfterItsLifeTime) {
   Engine::Ref<Engine::GameObject> object = leftover;
   leftover->SetActive(true);
   StepSeconds(FadeTime + FrameTime);
+  ASSERT_TRUE(object) << "it outlives its fade";
   for (Engine::MeshRenderer* renderer : renderers)
     for (const auto& material : renderer->SharedMaterials()) {
       EXPECT_NE(material, shared) << "each piece fades its own instances";
