@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AnimationPrefs.h"
+#include "game/battle/ShootArrow.h"
 #include "game/board/MergeObject.h"
 
 namespace Vantor::Fight {
@@ -168,6 +169,20 @@ bool MeleeWarrior::OnAnimationEvent(std::string_view name) {
   return true;
 }
 
-void Archer::Attack() { BattleNotBuilt(); }
+void Warrior::FetchEnemy() {
+  _enemy = _behaviorTree ? _behaviorTree->GetVariable<Engine::Ref<Engine::GameObject>>(std::string(EnemyTransform))
+                         : nullptr;
+}
+
+void Archer::Attack() {
+  FetchEnemy();
+  if (_enemy && _enemy->Value()) ShootArrow(SelfTargetType());
+}
+
+void Archer::ShootArrow(TypeDetectableTarget targetType) {
+  // Qualified: the member of the same name hides the free function here.
+  Vantor::Fight::ShootArrow(_arrowTemplate, transform(), _enemy->Value()->transform().Position(), targetType,
+                            AttackPower());
+}
 
 }  // namespace Vantor::Fight

@@ -13,8 +13,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
 #include "engine/math/Vector.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/battle/Arrow.h"
 #include "game/battle/AtackableTarget.h"
 #include "game/battle/AttackableRef.h"
 #include "game/battle/DamageCollisionHandler.h"
@@ -81,6 +83,9 @@ class Warrior : public Engine::Component, public IAttackable {
   virtual void Attack() = 0;
 
  protected:
+  // Takes the tree's current-enemy variable into `_enemy` (none without a tree).
+  void FetchEnemy();
+
   std::shared_ptr<Engine::Behaviour::SharedObject> _enemy;
 
  private:
@@ -115,9 +120,15 @@ class MeleeWarrior : public Warrior, public Engine::AnimationEventReceiver {
 };
 
 class SwordMan : public MeleeWarrior {};
+// Fights at range: its attack animation's release shoots an arrow at where
+// the enemy stands at that moment.
 class Archer : public Warrior {
  public:
+  // Scene data.
+  Engine::TemplateRef<Arrow> _arrowTemplate;
+
   void Attack() override;
+  void ShootArrow(TypeDetectableTarget targetType);
 };
 class Giant : public MeleeWarrior {};
 class Elephant : public MeleeWarrior {};
