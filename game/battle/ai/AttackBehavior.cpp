@@ -1,7 +1,5 @@
 #include "game/battle/ai/AttackBehavior.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "game/battle/AnimationPrefs.h"
@@ -11,16 +9,6 @@ namespace Vantor::Fight {
 namespace {
 
 constexpr float NoDirection = 1e-10f;
-
-// The component-wise blend along the shorter way round, renormalised: cheaper
-// than a spherical one, and a turn spread over frames cannot tell them apart.
-Engine::Quaternion BlendLinearly(Engine::Quaternion from, Engine::Quaternion to, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  const float sign = Engine::Quaternion::Dot(from, to) < 0 ? -1.0f : 1.0f;
-  const Engine::Quaternion blended{from.x + (sign * to.x - from.x) * t, from.y + (sign * to.y - from.y) * t,
-                                   from.z + (sign * to.z - from.z) * t, from.w + (sign * to.w - from.w) * t};
-  return blended.Normalized();
-}
 
 }  // namespace
 
@@ -67,7 +55,7 @@ void AttackBehavior::TurnTowards(Engine::Vector3 targetPosition, float speed) {
   direction.y = 0;
   if (direction.SqrMagnitude() < NoDirection) return;
   const Engine::Quaternion look = Engine::Quaternion::LookRotation(direction);
-  transform().SetRotation(BlendLinearly(transform().Rotation(), look, Engine::Time::DeltaTime() * speed));
+  transform().SetRotation(Engine::Quaternion::Lerp(transform().Rotation(), look, Engine::Time::DeltaTime() * speed));
 }
 
 void AttackBehavior::TryAttack() {

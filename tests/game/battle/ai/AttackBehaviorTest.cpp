@@ -51,9 +51,13 @@ TEST_F(AttackBehaviorTest, StartsTheAttackAtOnceAndAgainEveryDelayWhileInRange) 
   EXPECT_EQ(tree->LastStatus(), TaskStatus::Running);
 }
 
-TEST_F(AttackBehaviorTest, TurnsTowardsTheTargetOnTheGround) {
+TEST_F(AttackBehaviorTest, TurnsTowardsTheTargetOnTheGroundByALinearBlendOfFiveTimesTheFrameTime) {
   Vantor::Fight::Warrior* enemy = Combatant("Enemy", {1, 0.5f, 0}, TypeDetectableTarget::Enemy);
   Engine::Behaviour::BehaviorTree* tree = AttackerOf(enemy->gameObject());
+
+  // A quarter turn blended linearly by 5/60: 2 atan(t sin 45° / (1 - t + t cos 45°)) with t = 1/12.
+  Step();
+  EXPECT_NEAR(tree->transform().EulerAngles().y, 6.913f, 0.01f);
 
   StepSeconds(2.0);
   const Engine::Vector3 facing = tree->transform().Forward();
