@@ -2,6 +2,7 @@
 // living combatants of the hunted side other than the searcher.
 #include <gtest/gtest.h>
 
+#include "engine/core/Exceptions.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/ai/FindTargetsBehavior.h"
 #include "tests/game/battle/ai/CombatArena.h"
@@ -70,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"the hunted side beyond the radius is not found", Enemy, Player,
                    {{{12, 0, 0}, Player}, {{3, 0, 0}}}, Nobody}),
     ByName{});
+
+TEST(DetectorKindTest, ATargetTypeOutsideTheThreeSidesIsRefused) {
+  EXPECT_THROW(Vantor::Fight::FindTargetsBehavior::MakeDetector(static_cast<TypeDetectableTarget>(3)),
+               Engine::ArgumentOutOfRangeException);
+}
 
 }  // namespace
 }  // namespace Testing
