@@ -2,7 +2,9 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/ads/AdMediation.h"
+#include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Runtime.h"
+#include "game/battle/ai/CombatTasks.h"
 #include "game/settings/Localizator.h"
 #include "game/shell/SceneLoaders.h"
 #include "game/shell/Singleton.h"
@@ -18,6 +20,7 @@ void RegisterAll(Engine::Runtime& runtime, const GameConfig& config) {
   for (const char* unused : {InitialScene::Name, Loading_Screen::Name, Home_Screen::Name, DemoScene::Name,
                              SampleScene::Name})
     scenes.Register(unused, &Scenes::BuildUnusedScene);
+  Vantor::Fight::RegisterCombatTasks(runtime.Service<Engine::Behaviour::TaskRegistry>());
 }
 
 void Boot(Engine::Runtime& runtime, const GameConfig& config) {

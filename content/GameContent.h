@@ -8,8 +8,9 @@ class Runtime;
 
 namespace Content {
 
-// Registers the scenes of the build list and every template; the start scene
-// hands the build settings to the services it holds.
+// Registers the scenes of the build list, every template and the combat AI's
+// tasks for the warriors' trees; the start scene hands the build settings to
+// the services it holds.
 void RegisterAll(Engine::Runtime& runtime, const GameConfig& config = {});
 // A new run of the game: clears what lives across runs, sets up the ad SDK,
 // registers the content, hooks the engine's start-up settings and opens the

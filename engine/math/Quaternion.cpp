@@ -64,6 +64,13 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.Normalized();
 }
 
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+      .Normalized();
+}
+
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = Mathf::Clamp01(t);
   float cosTheta = Dot(a, b);
@@ -71,10 +78,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     b = {-b.x, -b.y, -b.z, -b.w};
     cosTheta = -cosTheta;
   }
-  if (cosTheta > 0.9995f) {
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-        .Normalized();
-  }
+  if (cosTheta > 0.9995f) return Lerp(a, b, t);
   const float theta = std::acos(cosTheta);
   const float sa = std::sin((1 - t) * theta) / std::sin(theta);
   const float sb = std::sin(t * theta) / std::sin(theta);

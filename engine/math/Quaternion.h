@@ -17,6 +17,9 @@ struct Quaternion {
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   // Rotation whose forward (+Z) axis points along `forward`, with `up` as close to up as possible.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+  // The component-wise blend along the shorter way round, renormalised;
+  // cheaper than Slerp and as good for small steps. t is clamped to [0, 1].
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
