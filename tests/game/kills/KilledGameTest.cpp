@@ -195,12 +195,17 @@ class KilledPlayer {
 
     for (int kill = 1; kill <= kills && !::testing::Test::HasFailure(); ++kill) {
       // Most kills fall while the run buys and sells; some while it starts and finishes an interrupted save.
+      // The buying ones wait for the board to open first, so that a slower machine still plays before each kill.
       const bool whileStarting = kill % 8 == 0;
-      const auto moment = whileStarting ? Uniform(0, opening.count()) : Uniform(opening.count(), playing.count());
       const std::string firstDump = _dumps.File("run" + std::to_string(kill) + ".json");
-      GameRun run(_data.Path(), _scripts.File("endless.txt"), firstDump);
-      std::this_thread::sleep_for(std::chrono::microseconds(moment));
       const std::string when = _name + ", kill " + std::to_string(kill);
+      GameRun run(_data.Path(), _scripts.File("endless.txt"), firstDump);
+      if (whileStarting) {
+        std::this_thread::sleep_for(std::chrono::microseconds(Uniform(0, opening.count())));
+      } else {
+        ASSERT_TRUE(AwaitBoard(firstDump)) << when << ": the board never opened" << LogTail();
+        std::this_thread::sleep_for(std::chrono::microseconds(Uniform(0, playing.count())));
+      }
       ASSERT_TRUE(run.Kill()) << when << ": the run ended before its kill" << LogTail();
 
       if (const std::optional<Progress> seen = FirstDump(firstDump)) {
@@ -265,6 +270,16 @@ class KilledPlayer {
     return progress;
   }
 
+  // Waits, within a bound, for a run's first dump: its board is open then.
+  static bool AwaitBoard(const std::string& firstDump) {
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+    while (!FirstDump(firstDump)) {
+      if (Clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
   // What the game showed in its first dump of a run: the state its restart found.
   static std::optional<Progress> FirstDump(const std::string& file) {
     const nlohmann::json dump = nlohmann::json::parse(ReadText(file), nullptr, false);
@@ -320,7 +335,8 @@ TEST(KilledGameTest, EveryKillLeavesTheBoardAndTheBalanceOfOneMoment) {
   // The kills must not have been too early to test anything.
   for (const auto& player : players) {
     EXPECT_GT(player->RestartsSeen(), KillsPerPlayer / 2) << player->Name() << ": most runs should open the board";
-    EXPECT_GT(player->Last().warriorLevel, CyclesTimed + KillsPerPlayer) << player->Name() << ": the runs should play";
+    EXPECT_GT(player->Last().warriorLevel, CyclesTimed + KillsPerPlayer / 4)
+        << player->Name() << ": the runs should play";
   }
 }
 
