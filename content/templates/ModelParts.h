@@ -19,5 +19,9 @@ struct PartPlacement {
 
 Engine::GameObject* Part(Engine::Transform& parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
                          Engine::Color color, const PartPlacement& placement);
+// A part of a figure's own body rather than a prop it carries: drawn the same,
+// but its renderer is the kind whose materials change when the figure dies.
+Engine::GameObject* BodyPart(Engine::Transform& parent, const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
+                             Engine::Color color, const PartPlacement& placement);
 
 }  // namespace Content::Templates

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/templates/ModelParts.h"
+#include "content/templates/WarriorCombat.h"
 #include "content/ui/UiFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
@@ -40,73 +41,72 @@ const Color Skin = Color::FromHex("#F1C27D");
 // Higher levels stand a little taller.
 float LevelScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1); }
 
-std::shared_ptr<const Engine::AnimatorController> StackController() {
-  static const auto controller = [] {
-    auto made = std::make_shared<Engine::AnimatorController>();
-    made->AddBool(Vantor::Merge::MergeObject::PickedUpAnimation);
-    Engine::AnimatorLayer& layer = made->AddLayer("Base");
-    layer.defaultState = "Idle";
-    // A lifted warrior wriggles in the player's hand.
-    Engine::ClipTrack wriggle{"Body", {}, {{0, {0, 0, -8}}, {0.5f, {0, 0, 8}}, {1, {0, 0, -8}}},
-                              Engine::KeyInterpolation::Smooth};
-    layer.states.push_back({"Idle", 1.0f, true, 1.0f, nullptr, {}});
-    layer.states.push_back(
-        {"Lifted", 0.5f, true, 1.0f, std::make_shared<Engine::AnimationClip>(std::vector{wriggle}), {}});
-    layer.transitions.push_back({"Idle", "Lifted", {{Vantor::Merge::MergeObject::PickedUpAnimation, true}}, 0.1f});
-    layer.transitions.push_back({"Lifted", "Idle", {{Vantor::Merge::MergeObject::PickedUpAnimation, false}}, 0.1f});
-    return made;
-  }();
-  return controller;
-}
+// Where a part placed in the body stands on the kind's arm, so that the arm at rest leaves it in place.
+Vector3 OnArm(WarriorType kind, Vector3 inBody) { return inBody - CombatOf(kind).pivot; }
 
-void BuildSwordsman(Engine::Transform& body, int level) {
+// Each builder returns the arm the attack swings.
+Engine::Transform& BuildSwordsman(Engine::Transform& body, int level) {
   const Color tunic = Color::FromHex("#3D7DD8");
-  Part(body, "Torso", MeshFactory::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
-  Part(body, "Head", MeshFactory::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
+  BodyPart(body, "Torso", MeshFactory::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
+  BodyPart(body, "Head", MeshFactory::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
   Part(body, "Helmet", MeshFactory::Cone(0.25f, 0.3f, 10), Trim(level), {{0, 1.55f, 0}});
-  Part(body, "Sword", MeshFactory::Box({0.08f, 0.8f, 0.04f}), Trim(level), {{0.42f, 0.8f, -0.15f}, {0, 0, -15}});
+  Engine::Transform& arm = MakeArm(body, WarriorType::Swordman);
+  Part(arm, "Sword", MeshFactory::Box({0.08f, 0.8f, 0.04f}), Trim(level),
+       {OnArm(WarriorType::Swordman, {0.42f, 0.8f, -0.15f}), {0, 0, -15}});
   if (level >= 2)
     Part(body, "Shield", MeshFactory::Cylinder(0.28f, 0.06f, 12), Trim(level), {{-0.36f, 0.7f, -0.1f}, {0, 0, 90}});
   if (level >= 3) Part(body, "Plume", MeshFactory::Sphere(0.1f, 8, 4), Color::FromHex("#D7263D"), {{0, 1.75f, 0}});
   if (level >= 4)
     Part(body, "Cape", MeshFactory::Box({0.55f, 0.8f, 0.05f}), Color::FromHex("#A4161A"), {{0, 0.75f, 0.3f}});
+  return arm;
 }
 
-void BuildArcher(Engine::Transform& body, int level) {
+Engine::Transform& BuildArcher(Engine::Transform& body, int level) {
   const Color cloak = Color::FromHex("#3E8E41");
-  Part(body, "Torso", MeshFactory::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
-  Part(body, "Head", MeshFactory::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
+  BodyPart(body, "Torso", MeshFactory::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
+  BodyPart(body, "Head", MeshFactory::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
   Part(body, "Hood", MeshFactory::Cone(0.26f, 0.35f, 10), cloak, {{0, 1.5f, 0.02f}});
-  Part(body, "Bow", MeshFactory::Cylinder(0.04f, 1.1f, 6), Trim(level), {{0.4f, 0.8f, -0.1f}, {0, 0, 8}});
+  Engine::Transform& arm = MakeArm(body, WarriorType::Archer);
+  Part(arm, "Bow", MeshFactory::Cylinder(0.04f, 1.1f, 6), Trim(level),
+       {OnArm(WarriorType::Archer, {0.4f, 0.8f, -0.1f}), {0, 0, 8}});
   if (level >= 2)
     Part(body, "Quiver", MeshFactory::Cylinder(0.1f, 0.6f, 8), Color::FromHex("#7A4E2D"), {{-0.15f, 0.9f, 0.28f}, {20, 0, 0}});
   if (level >= 3) Part(body, "Belt", MeshFactory::Cylinder(0.31f, 0.08f, 12), Trim(level), {{0, 0.5f, 0}});
   if (level >= 4) Part(body, "Feather", MeshFactory::Cone(0.06f, 0.35f, 6), Trim(level), {{0.12f, 1.7f, 0}, {0, 0, -30}});
+  return arm;
 }
 
-void BuildGiant(Engine::Transform& body, int level) {
+Engine::Transform& BuildGiant(Engine::Transform& body, int level) {
   const Color hide = Color::FromHex("#8D6E63");
-  Part(body, "Legs", MeshFactory::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
-  Part(body, "Torso", MeshFactory::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
-  Part(body, "Head", MeshFactory::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
-  Part(body, "Club", MeshFactory::Cylinder(0.12f, 1.3f, 8), Color::FromHex("#6D4C41"), {{0.65f, 1.0f, -0.2f}, {0, 0, -25}});
+  BodyPart(body, "Legs", MeshFactory::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
+  BodyPart(body, "Torso", MeshFactory::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
+  BodyPart(body, "Head", MeshFactory::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
+  Engine::Transform& arm = MakeArm(body, WarriorType::Giant);
+  Part(arm, "Club", MeshFactory::Cylinder(0.12f, 1.3f, 8), Color::FromHex("#6D4C41"),
+       {OnArm(WarriorType::Giant, {0.65f, 1.0f, -0.2f}), {0, 0, -25}});
   Part(body, "Belt", MeshFactory::Box({1.05f, 0.12f, 0.65f}), Trim(level + 1), {{0, 0.7f, 0}});
   if (level >= 2) Part(body, "Pauldron", MeshFactory::Sphere(0.25f, 8, 4), Trim(level + 1), {{-0.55f, 1.45f, 0}});
   if (level >= 3) Part(body, "Crown", MeshFactory::Cylinder(0.26f, 0.14f, 10), Trim(4), {{0, 2.05f, 0}});
+  return arm;
 }
 
-void BuildElephant(Engine::Transform& body, int level) {
+Engine::Transform& BuildElephant(Engine::Transform& body, int level) {
   const Color grey = Color::FromHex("#9E9E9E");
   for (float x : {-0.35f, 0.35f})
-    for (float z : {-0.45f, 0.45f}) Part(body, "Leg", MeshFactory::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
-  Part(body, "Torso", MeshFactory::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
-  Part(body, "Head", MeshFactory::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
-  Part(body, "Trunk", MeshFactory::Cylinder(0.09f, 0.7f, 8), grey, {{0, 0.8f, -1.1f}, {-15, 0, 0}});
+    for (float z : {-0.45f, 0.45f}) BodyPart(body, "Leg", MeshFactory::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
+  BodyPart(body, "Torso", MeshFactory::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
+  BodyPart(body, "Head", MeshFactory::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
+  // The trunk and the tusks lash up at the enemy in front.
+  Engine::Transform& arm = MakeArm(body, WarriorType::Elephant);
+  BodyPart(arm, "Trunk", MeshFactory::Cylinder(0.09f, 0.7f, 8), grey,
+           {OnArm(WarriorType::Elephant, {0, 0.8f, -1.1f}), {-15, 0, 0}});
   for (float x : {-0.18f, 0.18f})
-    Part(body, "Tusk", MeshFactory::Cone(0.05f, 0.35f, 6), Color::FromHex("#FFF8E1"), {{x, 0.95f, -1.05f}, {-110, 0, 0}});
+    Part(arm, "Tusk", MeshFactory::Cone(0.05f, 0.35f, 6), Color::FromHex("#FFF8E1"),
+         {OnArm(WarriorType::Elephant, {x, 0.95f, -1.05f}), {-110, 0, 0}});
   Part(body, "Blanket", MeshFactory::Box({1.1f, 0.08f, 0.9f}), Trim(level + 1), {{0, 1.45f, 0}});
   if (level >= 2) Part(body, "Howdah", MeshFactory::Box({0.6f, 0.4f, 0.6f}), Color::FromHex("#A4161A"), {{0, 1.7f, 0}});
   if (level >= 3) Part(body, "Roof", MeshFactory::Cone(0.45f, 0.4f, 8), Trim(4), {{0, 2.1f, 0}});
+  return arm;
 }
 
 float BadgeHeight(WarriorType kind) {
@@ -158,32 +158,46 @@ void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack,
   view->_text = level;
 }
 
-void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level) {
+Engine::Transform& BuildModel(Engine::Transform& body, WarriorType kind, int level) {
+  switch (kind) {
+    case WarriorType::Swordman: return BuildSwordsman(body, level);
+    case WarriorType::Archer: return BuildArcher(body, level);
+    case WarriorType::Giant: return BuildGiant(body, level);
+    case WarriorType::Elephant: break;
+  }
+  return BuildElephant(body, level);
+}
+
+// The models face away from their object's forward, towards the board's
+// camera; in battle they turn round to walk where their object heads.
+constexpr Vector3 FacingInBattle{0, 180, 0};
+
+void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, WarriorSide side) {
   Vantor::Fight::Warrior* warrior = AddWarrior(root, kind);
   warrior->_warriorData = WarriorData::Load(WarriorDataName(kind));
   warrior->_currentLevel = level;
-  root.AddComponent<Vantor::Fight::PlayerTag>();
 
   Engine::GameObject* model = Engine::Runtime::Current().CreateObject("Model", &root.transform());
-  auto* animator = model->AddComponent<Engine::Animator>();
-  animator->SetController(StackController());
   Engine::GameObject* body = Engine::Runtime::Current().CreateObject("Body", &model->transform());
   body->transform().SetLocalScale(Vector3::One() * LevelScale(level));
-  switch (kind) {
-    case WarriorType::Swordman: BuildSwordsman(body->transform(), level); break;
-    case WarriorType::Archer: BuildArcher(body->transform(), level); break;
-    case WarriorType::Giant: BuildGiant(body->transform(), level); break;
-    case WarriorType::Elephant: BuildElephant(body->transform(), level); break;
-  }
+  Engine::Transform& arm = BuildModel(body->transform(), kind, level);
+  auto* animator = model->AddComponent<Engine::Animator>();
+  animator->SetController(WarriorController(kind));
+  ArmForBattle(*warrior, kind, side, *model, arm);
 
+  // A defender never stands on the board: it comes already turned for battle.
+  if (side == WarriorSide::Defender) {
+    model->transform().SetLocalEulerAngles(FacingInBattle);
+    return;
+  }
   auto* stack = root.AddComponent<Vantor::Merge::MergeObject>();
   stack->_warrior = warrior;
   stack->_warriorType = kind;
   stack->_animator = animator;
   stack->_nextLevelObject.name = NextLevel(kind, level);
-  // On the board the warriors turn a little towards the player; in battle they face the castle.
+  // On the board the warriors turn a little towards the player; in battle they face where they walk.
   stack->rotationInMergeScene = {0, 160, 0};
-  stack->rotationInFightScene = {0, 0, 0};
+  stack->rotationInFightScene = FacingInBattle;
   BuildLevelBadge(root.transform(), *stack, BadgeHeight(kind) * LevelScale(level));
 }
 
@@ -197,6 +211,8 @@ std::string WarriorTemplateName(WarriorType kind, int level) {
   static const std::array<const char*, 4> names{"SwordMan", "Archer", "Giant", "Elephant"};
   return fmt::format("{}_{}", names[static_cast<size_t>(kind)], level);
 }
+
+std::string DefenderTemplateName(WarriorType kind, int level) { return "Defender_" + WarriorTemplateName(kind, level); }
 
 std::string WarriorDataName(WarriorType kind) { return ToString(kind); }
 
@@ -215,9 +231,14 @@ std::vector<std::string> WarriorTemplateNames() {
 
 void RegisterWarriorTemplates(Engine::TemplateLibrary& templates) {
   for (WarriorType kind : Kinds)
-    for (int level = 1; level <= WarriorLevels(kind); ++level)
-      templates.Register(WarriorTemplateName(kind, level),
-                         [kind, level](Engine::GameObject& root) { BuildWarrior(root, kind, level); });
+    for (int level = 1; level <= WarriorLevels(kind); ++level) {
+      templates.Register(WarriorTemplateName(kind, level), [kind, level](Engine::GameObject& root) {
+        BuildWarrior(root, kind, level, WarriorSide::Player);
+      });
+      templates.Register(DefenderTemplateName(kind, level), [kind, level](Engine::GameObject& root) {
+        BuildWarrior(root, kind, level, WarriorSide::Defender);
+      });
+    }
 }
 
 }  // namespace Content::Templates

@@ -1,0 +1,118 @@
+// The game's own warrior templates in battle: switched on as the deployment
+// switches them on, the player's warriors and the castle's defenders find each
+// other, walk up, strike and die on their own; and each melee weapon's swing
+// really reaches an enemy standing at the kind's attack range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/GameTemplates.h"
+#include "content/templates/WarriorCombat.h"
+#include "content/templates/WarriorTemplates.h"
+#include "engine/behaviour/TaskRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "game/battle/AnimationPrefs.h"
+#include "game/battle/Warrior.h"
+#include "game/battle/ai/CombatTasks.h"
+#include "game/board/MergeObject.h"
+#include "tests/game/GameFixture.h"
+
+namespace Testing {
+namespace {
+
+using Content::Templates::CombatOf;
+using Content::Templates::DefenderTemplateName;
+using Content::Templates::WarriorTemplateName;
+using Vantor::Fight::Warrior;
+
+constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
+                                           WarriorType::Elephant};
+
+// The tree's enemy variable, taken the way entering the battle takes it.
+struct EnemyFetch : Warrior {
+  static void Into(Warrior& warrior) { (warrior.*(&EnemyFetch::FetchEnemy))(); }
+};
+
+class BattleContentTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Content::Templates::RegisterGameTemplates(runtime->Templates());
+    Vantor::Fight::RegisterCombatTasks(runtime->Service<Engine::Behaviour::TaskRegistry>());
+    auto* ground = Make("Ground")->AddComponent<Engine::NavMeshSurface>();
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->SetSize({40, 1, 40});
+  }
+
+  // A copy of `name` standing at `position` and facing `yaw`, posed as the battle
+  // scene poses the board's warriors.
+  Warrior* Place(const std::string& name, Engine::Vector3 position, float yaw = 0) {
+    Engine::GameObject* object =
+        runtime->Templates().Instantiate(name, position, Engine::Quaternion::Euler({0, yaw, 0}));
+    if (auto* stack = object->GetComponent<Vantor::Merge::MergeObject>()) stack->RotateModelInFightScene();
+    return object->GetComponent<Warrior>();
+  }
+
+  // What entering the battle does, short of the outcome handler.
+  static void SwitchOn(Warrior& warrior) {
+    warrior._spawnSound->Play();
+    warrior.transform().SetLocalScale(warrior._unitFightScale);
+    warrior._behaviorTree->SetEnabled(true);
+    warrior._navMeshAgent->SetEnabled(true);
+    EnemyFetch::Into(warrior);
+  }
+
+  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) {
+    int alive = 0;
+    for (const auto& warrior : side) alive += warrior && warrior->IsAlive() ? 1 : 0;
+    return alive;
+  }
+};
+
+TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
+  Engine::LogCapture log;
+  std::vector<Engine::Ref<Warrior>> players;
+  std::vector<Engine::Ref<Warrior>> defenders;
+  float z = -6;
+  for (WarriorType kind : Kinds) {
+    players.emplace_back(Place(WarriorTemplateName(kind, 1), {-8, 0, z}, 90));
+    defenders.emplace_back(Place(DefenderTemplateName(kind, 1), {8, 0, z + 1}, -90));
+    z += 4;
+  }
+  Step();
+  for (auto& warrior : players) SwitchOn(*warrior);
+  for (auto& warrior : defenders) SwitchOn(*warrior);
+
+  StepSeconds(60);
+  EXPECT_LT(Alive(players), static_cast<int>(Kinds.size()));
+  EXPECT_LT(Alive(defenders), static_cast<int>(Kinds.size()));
+  EXPECT_TRUE(Alive(players) == 0 || Alive(defenders) == 0) << Alive(players) << " against " << Alive(defenders);
+  std::vector<std::string> unexpected;
+  for (const std::string& line : log.Lines())
+    if (line != "Attack") unexpected.push_back(line);
+  EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
+}
+
+class MeleeReachTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
+
+TEST_P(MeleeReachTest, TheSwingTouchesAnEnemyStandingAtTheAttackRange) {
+  auto& attacker = dynamic_cast<Vantor::Fight::MeleeWarrior&>(*Place(WarriorTemplateName(GetParam(), 1), {}));
+  Place(DefenderTemplateName(WarriorType::Swordman, 1), {0, 0, CombatOf(GetParam()).attackRange});
+  Step(5);
+  ASSERT_EQ(attacker._weapon->Target(), nullptr) << "the weapon at rest already touches";
+
+  attacker.GetAnimator()->Play(Vantor::Fight::AnimationPrefs::Attack);
+  StepSeconds(CombatOf(GetParam()).swingLength);
+  ASSERT_NE(attacker._weapon->Target(), nullptr);
+  EXPECT_EQ(attacker._weapon->Target()->GetComponent<Warrior>()->SelfTargetType(),
+            Vantor::Fight::TypeDetectableTarget::Enemy);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeleeKinds, MeleeReachTest,
+                         ::testing::Values(WarriorType::Swordman, WarriorType::Giant, WarriorType::Elephant),
+                         [](const auto& param) { return std::string(ToString(param.param)); });
+
+}  // namespace
+}  // namespace Testing
