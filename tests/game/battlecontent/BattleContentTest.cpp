@@ -4,6 +4,8 @@
 // really reaches an enemy standing at the kind's attack range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/battle/AnimationPrefs.h"
+#include "game/battle/BrokenArrow.h"
 #include "game/battle/Warrior.h"
 #include "game/battle/ai/CombatTasks.h"
 #include "game/board/MergeObject.h"
@@ -85,7 +88,13 @@ TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
   for (auto& warrior : players) SwitchOn(*warrior);
   for (auto& warrior : defenders) SwitchOn(*warrior);
 
-  StepSeconds(60);
+  // Half-second looks catch the broken arrows before they fade: the archers' shots land too.
+  size_t brokenArrows = 0;
+  for (int look = 0; look < 60; ++look) {
+    StepSeconds(0.5);
+    brokenArrows = std::max(brokenArrows, runtime->FindObjectsOfType<Vantor::Fight::BrokenArrow>().size());
+  }
+  EXPECT_GT(brokenArrows, 0u);
   EXPECT_LT(Alive(players), static_cast<int>(Kinds.size()));
   EXPECT_LT(Alive(defenders), static_cast<int>(Kinds.size()));
   EXPECT_TRUE(Alive(players) == 0 || Alive(defenders) == 0) << Alive(players) << " against " << Alive(defenders);
