@@ -137,8 +137,10 @@ std::shared_ptr<const Engine::Behaviour::TreeDescription> HuntingTree(WarriorTyp
                                 [pause](auto& task) { task._delayBetweenAttack = pause; }),
                         Nodes::Run("MovementToTargetBehavior").Bind("_totalTargetPoint", PointVariable)})})};
   if (side == WarriorSide::Player) {
-    choices.push_back(Find(TypeDetectableTarget::Enemy));
-    choices.push_back(Find(TypeDetectableTarget::Castle));
+    // A search that finds nothing keeps running, so the castle is searched
+    // beside the defenders: the defenders' search goes first, and the castle's
+    // search gives way at once to a defender it finds already chosen.
+    choices.push_back(Nodes::Parallel({Find(TypeDetectableTarget::Enemy), Find(TypeDetectableTarget::Castle)}));
   } else {
     choices.push_back(Find(TypeDetectableTarget::Player));
   }

@@ -15,6 +15,7 @@
 #include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/battle/AnimationPrefs.h"
 #include "game/battle/BrokenArrow.h"
 #include "game/battle/Warrior.h"
@@ -103,6 +104,63 @@ TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
     if (line != "Attack") unexpected.push_back(line);
   EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
 }
+
+// Only the player's side goes for the castle, and only once no defender is in reach.
+enum class Quarry { Nothing, Castle, Defender };
+
+struct CastleCase {
+  const char* name;
+  std::string templateName;
+  bool defenderNearby;
+  Quarry quarry;
+};
+
+void PrintTo(const CastleCase& params, std::ostream* out) { *out << params.name; }
+
+class CastleHuntTest : public BattleContentTest, public ::testing::WithParamInterface<CastleCase> {};
+
+TEST_P(CastleHuntTest, TheCastleIsHuntedOnlyByThePlayersSideAndOnlyWithNoDefenderAround) {
+  Warrior* warrior = Place(GetParam().templateName, {-6, 0, 0}, 90);
+  Engine::GameObject* castle = Make("Castle");
+  castle->transform().SetPosition({6, 0, 0});
+  castle->AddComponent<Engine::SphereCollider>()->SetRadius(1.0f);
+  castle->AddComponent<Vantor::Fight::CastleTag>()->_targetType = Vantor::Fight::TypeDetectableTarget::Castle;
+  Warrior* defender = nullptr;
+  if (GetParam().defenderNearby) {
+    // Standing still and taking no damage, it stays the enemy for the whole test.
+    defender = Place(DefenderTemplateName(WarriorType::Swordman, 1), {-6, 0, 6});
+    defender->_isBoss = true;
+  }
+  Step();
+  SwitchOn(*warrior);
+  StepSeconds(10);
+
+  Engine::GameObject* enemy = warrior->Enemy()->Value().Get();
+  const float toCastle = Engine::Vector3::Distance(warrior->transform().Position(), castle->transform().Position());
+  const float reach = CombatOf(warrior->GetWarriorType()).attackRange;
+  switch (GetParam().quarry) {
+    case Quarry::Castle:
+      EXPECT_EQ(enemy, castle);
+      EXPECT_LE(toCastle, reach);
+      break;
+    case Quarry::Defender:
+      EXPECT_EQ(enemy, &defender->gameObject());
+      EXPECT_LE(Engine::Vector3::Distance(warrior->transform().Position(), defender->transform().Position()), reach);
+      break;
+    case Quarry::Nothing:
+      EXPECT_EQ(enemy, nullptr);
+      EXPECT_GT(toCastle, 10.0f);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CastleHuntTest,
+    ::testing::Values(CastleCase{"Player", WarriorTemplateName(WarriorType::Swordman, 1), false, Quarry::Castle},
+                      CastleCase{"PlayerBesideADefender", WarriorTemplateName(WarriorType::Swordman, 1), true,
+                                 Quarry::Defender},
+                      CastleCase{"Defender", DefenderTemplateName(WarriorType::Swordman, 1), false, Quarry::Nothing}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 class MeleeReachTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
 
