@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,23 @@ class BattleContentTest : public GameFixture {
     return alive;
   }
 };
+
+TEST_F(BattleContentTest, EveryTemplateWaitsWithItsTreeAndAgentOffOnItsSideWithADeathMaterial) {
+  for (WarriorType kind : Kinds) {
+    for (int level = 1; level <= Content::Templates::WarriorLevels(kind); ++level) {
+      for (const auto& [name, side] : {std::pair{WarriorTemplateName(kind, level), Vantor::Fight::TypeDetectableTarget::Player},
+                                       std::pair{DefenderTemplateName(kind, level), Vantor::Fight::TypeDetectableTarget::Enemy}}) {
+        SCOPED_TRACE(name);
+        Warrior* warrior = Place(name, {});
+        EXPECT_FALSE(warrior->_behaviorTree->Enabled());
+        EXPECT_FALSE(warrior->_navMeshAgent->Enabled());
+        EXPECT_EQ(warrior->SelfTargetType(), side);
+        EXPECT_TRUE(warrior->_deathMaterial.IsMaterialAbleToChanged());
+        runtime->Destroy(&warrior->gameObject());
+      }
+    }
+  }
+}
 
 TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
   Engine::LogCapture log;
