@@ -1,8 +1,6 @@
 #include "content/audio/BattleSounds.h"
 
-#include "content/audio/GameMixer.h"
 #include "engine/audio/SynthBuffer.h"
-#include "engine/core/Runtime.h"
 
 namespace Content::Audio {
 
@@ -10,14 +8,6 @@ using Engine::Synth::Envelope;
 using Engine::Synth::Instrument;
 using Engine::Synth::SynthBuffer;
 using Engine::Synth::Waveform;
-
-Engine::AudioSource* AttachSound(Engine::Transform& parent, const char* name, std::shared_ptr<const Engine::AudioClip> clip) {
-  auto* source = Engine::Runtime::Current().CreateObject(name, &parent)->AddComponent<Engine::AudioSource>();
-  source->SetClip(std::move(clip));
-  source->SetPlayOnAwake(false);
-  source->SetOutputAudioMixerGroup(GameMixer::Current().SoundGroup());
-  return source;
-}
 
 std::shared_ptr<const Engine::AudioClip> SpawnClip() {
   static const auto clip = [] {

@@ -3,13 +3,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Transform.h"
 
 namespace Content::Audio {
-
-// A child of `parent` that plays `clip` when asked, through the settings' sound switch.
-Engine::AudioSource* AttachSound(Engine::Transform& parent, const char* name, std::shared_ptr<const Engine::AudioClip> clip);
 
 // A short rising call as a warrior steps onto the field.
 std::shared_ptr<const Engine::AudioClip> SpawnClip();

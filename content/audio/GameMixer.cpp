@@ -16,4 +16,13 @@ GameMixer::GameMixer(Engine::Runtime& /*runtime*/)
 
 GameMixer& GameMixer::Current() { return Engine::Runtime::Current().Service<GameMixer>(); }
 
+Engine::AudioSource* AttachSound(Engine::Transform& parent, const char* name,
+                                 std::shared_ptr<const Engine::AudioClip> clip) {
+  auto* source = Engine::Runtime::Current().CreateObject(name, &parent)->AddComponent<Engine::AudioSource>();
+  source->SetClip(std::move(clip));
+  source->SetPlayOnAwake(false);
+  source->SetOutputAudioMixerGroup(GameMixer::Current().SoundGroup());
+  return source;
+}
+
 }  // namespace Content::Audio

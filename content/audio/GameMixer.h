@@ -5,7 +5,10 @@
 // settings switches drive those parameters; sources pick a group here.
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 class Runtime;
@@ -30,5 +33,10 @@ class GameMixer {
   std::shared_ptr<Engine::AudioMixerGroup> _sound;
   std::shared_ptr<Engine::AudioMixerGroup> _battle;
 };
+
+// A child of `parent` that plays `clip` when asked, through the sound group, so
+// that the settings' sound switch silences it.
+Engine::AudioSource* AttachSound(Engine::Transform& parent, const char* name,
+                                 std::shared_ptr<const Engine::AudioClip> clip);
 
 }  // namespace Content::Audio

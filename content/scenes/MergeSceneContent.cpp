@@ -84,15 +84,6 @@ void BuildGround() {
   area->AddComponent<Engine::BoxCollider>()->SetSize({10.0f, 0.05f, 13.0f});
 }
 
-Engine::AudioSource* Sound(Engine::Transform& parent, const char* name, std::shared_ptr<const Engine::AudioClip> clip) {
-  auto* source = Runtime().CreateObject(name, &parent)->AddComponent<Engine::AudioSource>();
-  source->SetClip(std::move(clip));
-  source->SetPlayOnAwake(false);
-  // The settings' sound switch silences the board through this group.
-  source->SetOutputAudioMixerGroup(Content::Audio::GameMixer::Current().SoundGroup());
-  return source;
-}
-
 Cell* PlaceCell(Engine::Transform& board, const char* templateName, Vector3 position, int layer) {
   Engine::GameObject* object = Runtime().Templates().InstantiateAsChild(templateName, board);
   object->transform().SetPosition(position);
@@ -137,8 +128,8 @@ Board BuildBoard() {
   field->_raycastLayerMask = BoardLayers::PickUpMask();
   field->_moveUnitLayerMask = BoardLayers::MoveMask();
   field->_spawnUnitParticle = Templates::SpawnUnitParticle;
-  field->_pickUpSound = Sound(boardObject->transform(), "PickUpSound", PickUpClip());
-  field->_dropSound = Sound(boardObject->transform(), "DropSound", DropClip());
+  field->_pickUpSound = Content::Audio::AttachSound(boardObject->transform(), "PickUpSound", PickUpClip());
+  field->_dropSound = Content::Audio::AttachSound(boardObject->transform(), "DropSound", DropClip());
 
   auto* cellBuyHandler = Runtime().CreateObject("CellBuyHandler")->AddComponent<Vantor::Merge::CellBuyHandler>();
   cellBuyHandler->_cellsField = field;
@@ -211,7 +202,7 @@ ButtonKind* BuildPurchaseButton(Engine::Transform& canvas, const char* name, flo
   button->_text = price;
   button->_icon = icon;
   button->_animator = animator;
-  button->_clickSound = Sound(panel->transform(), "ClickSound", ClickClip());
+  button->_clickSound = Content::Audio::AttachSound(panel->transform(), "ClickSound", ClickClip());
   return button;
 }
 

@@ -1,6 +1,7 @@
 #include "content/templates/EffectTemplates.h"
 
 #include "content/audio/BattleSounds.h"
+#include "content/audio/GameMixer.h"
 #include "content/templates/ModelParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

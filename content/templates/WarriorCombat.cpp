@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/audio/BattleSounds.h"
+#include "content/audio/GameMixer.h"
 #include "content/templates/EffectTemplates.h"
 #include "engine/behaviour/BehaviorTree.h"
 #include "engine/behaviour/TreeDescription.h"
