@@ -12,18 +12,17 @@
 #include "engine/core/FileJournal.h"
 #include "engine/core/SettingsStore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileContents.h"
 
 namespace {
+
+using Testing::ReadText;
+using Testing::WriteText;
 
 namespace fs = std::filesystem;
 using Engine::FileJournal;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class FileJournalTest : public ::testing::Test {
  protected:

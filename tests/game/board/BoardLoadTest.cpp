@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "tests/game/SaveBytes.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/FileContents.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class BoardLoadTest : public Testing::BoardFixture {
  protected:
   static std::string SaveFilePath() { return Saver().FullPath(); }
   int StacksOnBoard() { return static_cast<int>(Field().GetMergeObjects().size()); }
-  static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // The board as it opens over a save file of exactly these bytes.
   void OpenWithFile(const std::vector<std::uint8_t>& bytes, int balance) {
     std::ofstream(SaveFilePath(), std::ios::binary | std::ios::trunc)
@@ -67,7 +64,7 @@ TEST_F(BoardLoadTest, AnUnreadableSaveOpensAnEmptyBoardAndIsKeptAside) {
   EXPECT_TRUE(log.Contains("The board save file can't be read, the board opens without stacks: SerializationException:"));
   EXPECT_EQ(log.Count("Unhandled"), 0u);
   EXPECT_EQ(Field().Cells().size(), static_cast<size_t>(StartingCells + 1));
-  EXPECT_EQ(ReadBytes(SaveFilePath() + ".bad"), std::vector<std::uint8_t>(notABoard.begin(), notABoard.end()));
+  EXPECT_EQ(Testing::ReadBytes(SaveFilePath() + ".bad"), std::vector<std::uint8_t>(notABoard.begin(), notABoard.end()));
   ClickButton("SwordmanButton");
   EXPECT_EQ(SavedBoard(), (std::vector<MergeUnitData>{{0, 1, 1, W::Swordman}}))
       << "the next change of the board replaces the damaged file";
@@ -129,13 +126,13 @@ TEST_P(BadRecordTest, IsLeftOffWhileEveryOtherRecordLoadsAndTheFileIsKeptAside) 
   EXPECT_EQ(StackOn(TrashIndex), nullptr);
   EXPECT_EQ(Currency().CurrentMoneyAmount(), 100) << "nothing was sold";
   EXPECT_EQ(log.Count("Unhandled"), 0u);
-  EXPECT_EQ(ReadBytes(SaveFilePath()), file) << "opening the board does not save it";
-  EXPECT_EQ(ReadBytes(SaveFilePath() + ".bad"), file);
+  EXPECT_EQ(Testing::ReadBytes(SaveFilePath()), file) << "opening the board does not save it";
+  EXPECT_EQ(Testing::ReadBytes(SaveFilePath() + ".bad"), file);
 
   ClickButton("SwordmanButton");
   EXPECT_EQ(SavedBoard(), (std::vector<MergeUnitData>{{0, 1, 1, W::Swordman}, {4, 1, 2, W::Archer}, {6, 1, 1, W::Swordman}}))
       << "the next change of the board saves the stacks on it";
-  EXPECT_EQ(ReadBytes(SaveFilePath() + ".bad"), file) << "the refused record is still there, aside";
+  EXPECT_EQ(Testing::ReadBytes(SaveFilePath() + ".bad"), file) << "the refused record is still there, aside";
 }
 
 INSTANTIATE_TEST_SUITE_P(

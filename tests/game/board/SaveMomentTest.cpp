@@ -12,6 +12,7 @@
 
 #include "engine/core/FileJournal.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/FileContents.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ class SaveMomentTest : public Testing::BoardFixture {
     EXPECT_TRUE(taken) << "the board gave no news";
 
     const Engine::SettingsStore store(killed.Path());
-    std::ifstream in(killed.File("MergeData.dat"), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const MergeUnitsList list = MergeUnitsListFormat().Read(bytes);
+    const MergeUnitsList list = MergeUnitsListFormat().Read(Testing::ReadBytes(killed.File("MergeData.dat")));
     return {store.GetInt("CurrencyAmount"), store.GetInt("UpgradeUnitAmountLevel"),
             list.MergeUnitsDataList() != nullptr ? *list.MergeUnitsDataList() : std::vector<MergeUnitData>{}};
   }

@@ -33,10 +33,14 @@
 #include "game/progress/MergeUnitsListFormat.h"
 #include "game/progress/SaveLoadSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileContents.h"
 
 extern char** environ;
 
 namespace {
+
+using Testing::ReadText;
+using Testing::WriteText;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -121,12 +125,6 @@ std::string Script(int cycles, bool quitAtEnd) {
   return script + (quitAtEnd ? "quit\n" : "wait 100000\n");
 }
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // One run of the game's executable over a data folder, its output discarded.
 class GameRun {

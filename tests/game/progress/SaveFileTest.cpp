@@ -13,16 +13,12 @@
 #include "game/progress/SaveLoadSystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FileContents.h"
 
 using namespace Engine::Serialization;
 using BoardSaver = SaveLoadSystem::SaveLoadSystem<MergeUnitsList>;
 
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -80,7 +76,7 @@ TEST_F(SaveFile, RecordsComeBackInTheOrderSaved) {
 
 TEST_F(SaveFile, TwoRecordsFillAnArrayOfFourInCellOrder) {
   saver.SaveData(Board({MergeUnitData(0, 2, 5, WarriorType::Archer), MergeUnitData(3, 1, 12, WarriorType::Elephant)}));
-  const Document document = NrbfReader().Read(ReadFile(Path()));
+  const Document document = NrbfReader().Read(Testing::ReadBytes(Path()));
   const SavedList list = ListIn(document);
   EXPECT_EQ(list.size, 2);
   EXPECT_EQ(list.version, 2);
@@ -100,10 +96,10 @@ TEST_F(SaveFile, TwoRecordsFillAnArrayOfFourInCellOrder) {
 
 TEST_F(SaveFile, IsWhatTheStandardWriterMakes) {
   // Written by .NET's BinaryFormatter (Mono) for the same board.
-  const auto golden = ReadFile(std::string(MERGESIEGE_SOURCE_DIR) + "/tests/game/progress/golden/CellsZeroAndThree.dat");
+  const auto golden = Testing::ReadBytes(std::string(MERGESIEGE_SOURCE_DIR) + "/tests/game/progress/golden/CellsZeroAndThree.dat");
   ASSERT_FALSE(golden.empty());
   saver.SaveData(Board({MergeUnitData(0, 2, 5, WarriorType::Archer), MergeUnitData(3, 1, 12, WarriorType::Elephant)}));
-  EXPECT_EQ(ReadFile(Path()), golden);
+  EXPECT_EQ(Testing::ReadBytes(Path()), golden);
 }
 
 TEST_F(SaveFile, TheArrayGrowsAsTheListDoes) {
@@ -112,7 +108,7 @@ TEST_F(SaveFile, TheArrayGrowsAsTheListDoes) {
     MergeUnitsList board;
     for (size_t i = 0; i < count; ++i) board.AddUnitData(MergeUnitData(static_cast<std::int32_t>(i), 1, 1, WarriorType::Giant));
     saver.SaveData(board);
-    const Document document = NrbfReader().Read(ReadFile(Path()));
+    const Document document = NrbfReader().Read(Testing::ReadBytes(Path()));
     const SavedList list = ListIn(document);
     EXPECT_EQ(list.items->elements.size(), capacity) << count << " records";
     EXPECT_EQ(static_cast<size_t>(list.size), count);
@@ -122,7 +118,7 @@ TEST_F(SaveFile, TheArrayGrowsAsTheListDoes) {
 
 TEST_F(SaveFile, ABoardWithoutAListReadsBackWithout) {
   saver.SaveData(MergeUnitsList());
-  const Document document = NrbfReader().Read(ReadFile(Path()));
+  const Document document = NrbfReader().Read(Testing::ReadBytes(Path()));
   EXPECT_TRUE(std::holds_alternative<Null>(*document.ClassAt(document.Root(), "root").Member("_mergeUnitsData")));
   EXPECT_EQ(saver.GetLoadedData().MergeUnitsDataList(), nullptr);
   EXPECT_TRUE(log.Contains("Game data loaded!"));
@@ -131,14 +127,14 @@ TEST_F(SaveFile, ABoardWithoutAListReadsBackWithout) {
 
 TEST_F(SaveFile, AFileCutShortFailsAndIsKeptAside) {
   saver.SaveData(Board({MergeUnitData(1, 1, 1, WarriorType::Swordman)}));
-  auto bytes = ReadFile(Path());
+  auto bytes = Testing::ReadBytes(Path());
   bytes.resize(bytes.size() / 2);
   WriteFile(Path(), bytes);
   WriteFile(Path() + ".bad", {1, 2, 3});
 
   EXPECT_THROW(saver.GetLoadedData(), NrbfException);
-  EXPECT_EQ(ReadFile(Path()), bytes) << "the damaged file stays where it was";
-  EXPECT_EQ(ReadFile(Path() + ".bad"), bytes) << "an older copy is replaced";
+  EXPECT_EQ(Testing::ReadBytes(Path()), bytes) << "the damaged file stays where it was";
+  EXPECT_EQ(Testing::ReadBytes(Path() + ".bad"), bytes) << "an older copy is replaced";
   EXPECT_FALSE(log.Contains("Game data loaded!"));
 
   const auto board = Board({MergeUnitData(2, 2, 2, WarriorType::Archer)});
@@ -162,7 +158,7 @@ TEST_F(SaveFile, ARootOfAnotherTypeFails) {
 
 TEST_F(SaveFile, IsWrittenUnderTheGamesOwnLibraryName) {
   saver.SaveData(Board({MergeUnitData(1, 1, 1, WarriorType::Swordman)}));
-  const auto bytes = ReadFile(Path());
+  const auto bytes = Testing::ReadBytes(Path());
   EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("mergesiege, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
             std::string::npos);
 }
@@ -176,7 +172,7 @@ TEST_F(SaveFile, AFileOfAnotherLibraryNameLoads) {
 
 TEST_F(SaveFile, ASaveOfAnEarlierBuildLoads) {
   // Written by the standard writer under the library name earlier builds of the game used.
-  WriteFile(Path(), ReadFile(std::string(MERGESIEGE_SOURCE_DIR) + "/tests/game/progress/golden/CellsZeroAndThreeEarlierBuild.dat"));
+  WriteFile(Path(), Testing::ReadBytes(std::string(MERGESIEGE_SOURCE_DIR) + "/tests/game/progress/golden/CellsZeroAndThreeEarlierBuild.dat"));
   EXPECT_EQ(saver.GetLoadedData(),
             Board({MergeUnitData(0, 2, 5, WarriorType::Archer), MergeUnitData(3, 1, 12, WarriorType::Elephant)}));
 }
@@ -203,7 +199,7 @@ TEST_F(SaveFile, ClassesOfTwoLibrariesInOneFileFail) {
 TEST_F(SaveFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
   const auto board = Board({MergeUnitData(5, 3, 9, WarriorType::Giant)});
   saver.SaveData(board);
-  const auto before = ReadFile(Path());
+  const auto before = Testing::ReadBytes(Path());
   log.Clear();
   {
     // The replacement does not fit, as on a full disk.
@@ -211,7 +207,7 @@ TEST_F(SaveFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
     EXPECT_THROW(saver.SaveData(MergeUnitsList()), SaveLoadSystem::SaveFileException);
   }
   EXPECT_FALSE(log.Contains("Save completed!"));
-  EXPECT_EQ(ReadFile(Path()), before);
+  EXPECT_EQ(Testing::ReadBytes(Path()), before);
   EXPECT_EQ(saver.GetLoadedData(), board);
 }
 
