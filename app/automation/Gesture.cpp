@@ -38,6 +38,11 @@ Gesture Gesture::Drag(Vector2 from, Vector2 to) {
   return gesture;
 }
 
+Gesture Gesture::Then(const Gesture& next) && {
+  _steps.insert(_steps.end(), next._steps.begin(), next._steps.end());
+  return std::move(*this);
+}
+
 bool Gesture::PlayFrame(Engine::ScriptedPointer& pointer) {
   if (_next < _steps.size()) {
     const Step& step = _steps[_next++];

@@ -19,6 +19,8 @@ class Gesture {
   static Gesture Release();
   static Gesture Tap(Engine::Vector2 at);
   static Gesture Drag(Engine::Vector2 from, Engine::Vector2 to);
+  // This gesture's steps, then the other's.
+  Gesture Then(const Gesture& next) &&;
 
   // Sends this frame's step; true once every step has been sent.
   bool PlayFrame(Engine::ScriptedPointer& pointer);

@@ -16,6 +16,7 @@ enum class CommandKind {
   DragWorld,    // drag-world X1 Y1 Z1 X2 Y2 Z2
   DragCell,     // drag-cell I J
   Click,        // click NAME
+  Deploy,       // deploy KIND X Z COUNT
   Screenshot,   // screenshot FILE
   Dump,         // dump [FILE]
   Quit,         // quit
@@ -26,7 +27,7 @@ struct ScriptCommand {
   std::string text;  // the line as written, without its comment
   CommandKind kind = CommandKind::Quit;
   std::vector<double> numbers;  // coordinates, seconds, counts or cell indices
-  std::string argument;         // an element name or a file; may be empty for dump
+  std::string argument;         // an element name, a file or a warrior kind; may be empty for dump
 };
 
 }  // namespace Automation

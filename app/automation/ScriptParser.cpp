@@ -14,7 +14,8 @@
 namespace Automation {
 namespace {
 
-enum class TextOperand { None, Required, Optional };
+// Required and Optional take the rest of the line; Word takes one word before the numbers.
+enum class TextOperand { None, Required, Optional, Word };
 
 // What each command word takes after it.
 struct Grammar {
@@ -26,7 +27,7 @@ struct Grammar {
   std::string_view usage;
 };
 
-constexpr std::array<Grammar, 13> Commands{{
+constexpr std::array<Grammar, 14> Commands{{
     {"wait", CommandKind::WaitSeconds, 1, false, TextOperand::None, "wait SECONDS"},
     {"wait-frames", CommandKind::WaitFrames, 1, true, TextOperand::None, "wait-frames N"},
     {"press", CommandKind::Press, 2, false, TextOperand::None, "press X Y"},
@@ -37,6 +38,7 @@ constexpr std::array<Grammar, 13> Commands{{
     {"drag-world", CommandKind::DragWorld, 6, false, TextOperand::None, "drag-world X1 Y1 Z1 X2 Y2 Z2"},
     {"drag-cell", CommandKind::DragCell, 2, true, TextOperand::None, "drag-cell FROM TO"},
     {"click", CommandKind::Click, 0, false, TextOperand::Required, "click NAME"},
+    {"deploy", CommandKind::Deploy, 3, false, TextOperand::Word, "deploy KIND X Z COUNT"},
     {"screenshot", CommandKind::Screenshot, 0, false, TextOperand::Required, "screenshot FILE"},
     {"dump", CommandKind::Dump, 0, false, TextOperand::Optional, "dump [FILE]"},
     {"quit", CommandKind::Quit, 0, false, TextOperand::None, "quit"},
@@ -84,15 +86,20 @@ ScriptCommand ParseLine(int line, std::string_view text) {
 
   ScriptCommand command{line, written, grammar->kind, {}, {}};
   const std::string_view rest = Trim(text.substr(words.front().size()));
-  if (grammar->text != TextOperand::None) {
+  size_t firstNumber = 1;
+  if (grammar->text == TextOperand::Word) {
+    if (words.size() < 2) fail("a warrior kind is missing");
+    command.argument = words[1];
+    firstNumber = 2;
+  } else if (grammar->text != TextOperand::None) {
     if (rest.empty() && grammar->text == TextOperand::Required) fail("a name or file is missing");
     command.argument = rest;
     return command;
   }
-  const size_t given = words.size() - 1;
+  const size_t given = words.size() - firstNumber;
   if (given != static_cast<size_t>(grammar->numbers))
     fail(fmt::format("expected {} number{}, found {}", grammar->numbers, grammar->numbers == 1 ? "" : "s", given));
-  for (size_t i = 1; i < words.size(); ++i) {
+  for (size_t i = firstNumber; i < words.size(); ++i) {
     double value = 0;
     if (!ReadNumber(words[i], value)) fail(fmt::format("'{}' is not a number", words[i]));
     if (grammar->kind == CommandKind::WaitSeconds && value < 0) fail("a wait cannot be negative");
@@ -100,6 +107,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
       fail(fmt::format("'{}' is not a whole number of 0 or more", words[i]));
     command.numbers.push_back(value);
   }
+  if (grammar->kind == CommandKind::Deploy && (command.numbers[2] < 1 || command.numbers[2] != std::floor(command.numbers[2])))
+    fail(fmt::format("'{}' is not a whole number of 1 or more", words.back()));
   return command;
 }
 

@@ -73,6 +73,10 @@ void ScriptRunner::Advance() {
       PlayGestureFrame();
       continue;
     }
+    if (_deployment) {
+      HoldDeployment();
+      continue;
+    }
     if (_next == _commands.size()) {
       Finish(Status::Completed, _options.quitWhenDone);
       return;
@@ -81,9 +85,7 @@ void ScriptRunner::Advance() {
     try {
       Execute(command);
     } catch (const std::exception& error) {
-      _failure = ScriptError(command.line, command.text, error.what()).what();
-      Engine::Debug::LogError(_failure);
-      Finish(Status::Failed, _options.quitWhenDone);
+      FailAt(command, error);
     }
   }
 }
@@ -98,6 +100,25 @@ void ScriptRunner::PlayGestureFrame() {
   // One step a frame. The last step's effect (a click, a drop) happens in
   // this frame, so the next command sees it from the next frame on.
   _resumeFrame = _runtime.TimeData().frameCount + 1;
+}
+
+// A stalled deployment fails its line like any command that cannot be done.
+void ScriptRunner::HoldDeployment() {
+  bool done = false;
+  try {
+    done = _deployment->IsDone(_runtime.TimeData().time);
+  } catch (const std::exception& error) {
+    _deployment.reset();
+    _pointer.Release();
+    FailAt(_commands[_next - 1], error);
+    return;
+  }
+  if (!done) {
+    _resumeFrame = _runtime.TimeData().frameCount + 1;
+    return;
+  }
+  _deployment.reset();
+  Begin(Gesture::Release());
 }
 
 void ScriptRunner::Begin(Gesture gesture) {
@@ -125,6 +146,14 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       break;
     }
     case CommandKind::Click: Begin(Gesture::Tap(targets.Element(command.argument))); break;
+    case CommandKind::Deploy: {
+      auto [deployment, gesture] =
+          HeldDeployment::Begin(_runtime, targets, command.argument, static_cast<float>(command.numbers[0]),
+                                static_cast<float>(command.numbers[1]), static_cast<int>(command.numbers[2]));
+      _deployment = std::move(deployment);
+      Begin(std::move(gesture));
+      break;
+    }
     case CommandKind::Screenshot: {
       auto& capture = _runtime.Service<Engine::ScreenCaptureService>();
       if (!capture.CanCapture())
@@ -148,6 +177,12 @@ void ScriptRunner::WriteDump(const std::string& file) {
     Engine::Debug::Log(fmt::format("State dump written to {}", file));
   }
   if (!_options.stateOut.empty()) WriteFile(_options.stateOut, text);
+}
+
+void ScriptRunner::FailAt(const ScriptCommand& command, const std::exception& error) {
+  _failure = ScriptError(command.line, command.text, error.what()).what();
+  Engine::Debug::LogError(_failure);
+  Finish(Status::Failed, _options.quitWhenDone);
 }
 
 void ScriptRunner::Finish(Status status, bool quit) {

@@ -6,6 +6,7 @@
 // frame. A command that cannot be done stops the script with a message that
 // names its line.
 #include <cstdint>
+#include <exception>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/Gesture.h"
+#include "app/automation/HeldDeployment.h"
 #include "app/automation/ScriptCommand.h"
 #include "engine/input/ScriptedPointer.h"
 
@@ -61,7 +63,9 @@ class ScriptRunner {
   void PlayGestureFrame();
   void Execute(const ScriptCommand& command);
   void Begin(Gesture gesture);
+  void HoldDeployment();
   void WriteDump(const std::string& file);
+  void FailAt(const ScriptCommand& command, const std::exception& error);
   void Finish(Status status, bool quit);
 
   Engine::Runtime& _runtime;
@@ -73,6 +77,8 @@ class ScriptRunner {
 
   size_t _next = 0;
   std::optional<Gesture> _gesture;
+  // A deployment whose press is held; it is let go once it is done.
+  std::optional<HeldDeployment> _deployment;
   std::uint64_t _resumeFrame = 0;
   double _resumeTime = 0;
   Status _status = Status::Running;

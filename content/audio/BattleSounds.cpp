@@ -36,4 +36,26 @@ std::shared_ptr<const Engine::AudioClip> ArrowClip() {
   return clip;
 }
 
+std::shared_ptr<const Engine::AudioClip> WinClip() {
+  static const auto clip = [] {
+    SynthBuffer buffer(1.4f);
+    const Instrument brass{Waveform::Square, 0.3f, Envelope::Percussive(0.5f)};
+    const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (int i = 0; i < 4; ++i) buffer.AddTone(0.16f * static_cast<float>(i), i == 3 ? 0.7f : 0.15f, notes[i], brass);
+    return buffer.ToClip("Win");
+  }();
+  return clip;
+}
+
+std::shared_ptr<const Engine::AudioClip> FailClip() {
+  static const auto clip = [] {
+    SynthBuffer buffer(1.4f);
+    const Instrument horn{Waveform::Saw, 0.25f, Envelope::Percussive(0.6f)};
+    const float notes[] = {392.0f, 349.23f, 311.13f};
+    for (int i = 0; i < 3; ++i) buffer.AddTone(0.3f * static_cast<float>(i), i == 2 ? 0.8f : 0.28f, notes[i], horn);
+    return buffer.ToClip("Fail");
+  }();
+  return clip;
+}
+
 }  // namespace Content::Audio

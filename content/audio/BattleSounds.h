@@ -12,5 +12,9 @@ std::shared_ptr<const Engine::AudioClip> SpawnClip();
 std::shared_ptr<const Engine::AudioClip> HitClip();
 // The whistle of an arrow in flight.
 std::shared_ptr<const Engine::AudioClip> ArrowClip();
+// A rising fanfare for a fallen castle.
+std::shared_ptr<const Engine::AudioClip> WinClip();
+// A falling phrase for a lost army.
+std::shared_ptr<const Engine::AudioClip> FailClip();
 
 }  // namespace Content::Audio

@@ -1,55 +1,74 @@
-// The battle scene as far as it is built: it takes over the stacks the board
-// sent, says how many arrived, and leads back to the board.
-#include <string>
+// The battle scene: the arena, the castle of the level, the deployment of the
+// warriors the board sent, the outcome and its end screen, the first battle's tutorial.
+#include <vector>
 
+#include "content/audio/BattleSounds.h"
+#include "content/audio/GameMixer.h"
+#include "content/scenes/FightArena.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/CastleTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/GameTemplates.h"
-#include "content/ui/UiFactory.h"
+#include "content/ui/FightInterfaceContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/battle/CarriedStacksReceiver.h"
-#include "game/shell/SceneLoaders.h"
+#include "game/battle/BattleSceneLoad.h"
+#include "game/battle/GameStateHandler.h"
+#include "game/battle/RaycastCheckUnderMouse.h"
+#include "game/battle/WarriorsFightSpawner.h"
 
 namespace Content::Scenes {
 namespace {
 
-// Shows how many stacks the board sent, once they have arrived.
-class CarriedStacksCount : public Engine::Component {
- public:
-  Engine::Ref<Vantor::Fight::CarriedStacksReceiver> _receiver;
-  Engine::Ref<Engine::UI::Text> _label;
+Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 
-  void Start() override {
-    const MergeObjectList& stacks = _receiver->Received();
-    _label->SetText(std::to_string(stacks ? stacks->size() : 0));
-  }
-};
+// What each level's win pays: the bounty of the level that comes next. A lost
+// battle pays its own level's bounty in proportion to the castle destroyed.
+const std::vector<int> BountyList{150, 250, 350, 450, 600, 750, 900, 1050, 1250, 1500};
+
+Vantor::Fight::GameStateHandler* BuildOutcome(Vantor::Fight::WarriorsFightSpawner& spawner) {
+  Engine::GameObject* object = Runtime().CreateObject("GameStateHandler");
+  auto* handler = object->AddComponent<Vantor::Fight::GameStateHandler>();
+  handler->_warriorsFightSpawner = &spawner;
+  handler->_bountyList = BountyList;
+  handler->_winSound = Audio::AttachSound(object->transform(), "WinSound", Audio::WinClip());
+  handler->_failSound = Audio::AttachSound(object->transform(), "FailSound", Audio::FailClip());
+  return handler;
+}
+
+Vantor::Fight::WarriorsFightSpawner* BuildDeployment(const FightArena::Arena& arena, const Ui::FightInterface& ui) {
+  Engine::GameObject* object = Runtime().CreateObject("WarriorsSpawner");
+  auto* checker = object->AddComponent<Vantor::Fight::RaycastCheckUnderMouse>();
+  checker->_raycaster = ui.canvas->GetComponent<Engine::UI::GraphicRaycaster>();
+  checker->_ground = arena.ground;
+  auto* spawner = object->AddComponent<Vantor::Fight::WarriorsFightSpawner>();
+  spawner->_spawnUnitParticle = Templates::SpawnUnitParticle;
+  return spawner;
+}
 
 }  // namespace
 
 void BuildFightScene() {
-  Engine::Runtime& runtime = Engine::Runtime::Current();
-  Templates::RegisterGameTemplates(runtime.Templates());
-  Engine::GameObject* cameraObject = runtime.CreateObject("Main Camera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->SetMain(true);
-  camera->SetBackgroundColor(Engine::Color::FromHex("#C9B79C"));
-  cameraObject->transform().SetPosition({0, 12, -9});
-  cameraObject->transform().SetEulerAngles({55, 0, 0});
+  Templates::RegisterGameTemplates(Runtime().Templates());
+  const FightArena::Arena arena = FightArena::Build();
+  const Ui::FightInterface ui = Ui::BuildFightInterface();
+  Vantor::Fight::WarriorsFightSpawner* spawner = BuildDeployment(arena, ui);
+  Vantor::Fight::GameStateHandler* outcome = BuildOutcome(*spawner);
+  spawner->_gameStateHandler = outcome;
+  ui.endScreenView->_gameStateHandler = outcome;
+  Ui::BuildFightTutorial(ui)->_warriorsFightSpawner = spawner;
 
-  auto* receiver = runtime.CreateObject("BattleSetup")->AddComponent<Vantor::Fight::CarriedStacksReceiver>();
-  Engine::GameObject* canvas = Ui::ScreenCanvas("Canvas", 0);
-  canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-  Ui::Label(canvas->transform(), "Title", Ui::Place::At({0.5f, 0.8f}, {0, 0}, {1000, 120}), "FightScene", 72);
-  auto* count = canvas->AddComponent<CarriedStacksCount>();
-  count->_receiver = receiver;
-  count->_label = Ui::Label(canvas->transform(), "CarriedStacks", Ui::Place::At({0.5f, 0.6f}, {0, 0}, {1000, 200}),
-                            "", 140, Engine::Color::FromHex("#2B3A55"));
-  Engine::UI::Button* back = Ui::ButtonWithLabel(canvas->transform(), "BackToBoardButton",
-                                                 Ui::Place::At({0.5f, 0}, {0, 300}, {560, 150}),
-                                                 Engine::Color::FromHex("#3D7DD8"), "<", 96);
-  back->AddContentListener([] { MergeScene::Load(Engine::LoadSceneMode::Single); });
+  auto* setup = Runtime().CreateObject("BattleSetup")->AddComponent<Vantor::Fight::BattleSceneLoad>();
+  setup->_warriorsSpawner = spawner;
+  setup->_archersPickView = ui.pickViews[0];
+  setup->_swordmansPickView = ui.pickViews[1];
+  setup->_giantsPickView = ui.pickViews[2];
+  setup->_elephantsPickView = ui.pickViews[3];
+  for (const std::string& name : Templates::CastleTemplateNames()) setup->_castlesList.push_back({name});
+  setup->_castleSpawnPoint = arena.castleSpawnPoint;
+  setup->_castleHealthView = ui.castleHealthView;
+  setup->_gameStateHandler = outcome;
 }
 
 }  // namespace Content::Scenes

@@ -245,6 +245,11 @@ void BuildBattleButton(Engine::Transform& canvas, const Board& board, ViewPanel&
   auto* battle = button->gameObject().AddComponent<Vantor::Merge::BattleSceneLoadButton>();
   battle->_cellsField = board.field;
   battle->_loadingScreenPanel = &loadingScreen;
+  Engine::UI::Image* hint = Ui::Panel(canvas, "EmptyBoardHint", Ui::Place::At({0.5f, 0}, {0, 560}, {760, 110}),
+                                      Color(0.1f, 0.12f, 0.2f, 0.85f));
+  hint->SetRaycastTarget(false);
+  Ui::Label(hint->transform(), "Text", Ui::Place::Fill(), "", 46, Color::FromHex("#FFF4D6"));
+  battle->_emptyBoardHintPanel = hint->gameObject().AddComponent<ViewPanel>();
   Ui::AddClickPulse(button->gameObject());
 }
 

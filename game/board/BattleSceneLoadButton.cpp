@@ -9,6 +9,7 @@
 #include "game/board/CellsField.h"
 #include "game/board/MergeObject.h"
 #include "game/settings/Localizator.h"
+#include "game/shell/DelayedInvoke.h"
 #include "game/shell/SceneLoaders.h"
 
 namespace Vantor::Merge {
@@ -16,6 +17,7 @@ namespace Vantor::Merge {
 void BattleSceneLoadButton::Awake() {
   _loadLevelButton = GetComponent<Engine::UI::Button>();
   _loadingScreenPanel->DisableView();
+  if (_emptyBoardHintPanel) _emptyBoardHintPanel->DisableView();
 }
 
 void BattleSceneLoadButton::Start() {
@@ -32,6 +34,10 @@ void BattleSceneLoadButton::OnDisable() {
 }
 
 void BattleSceneLoadButton::OnloadLevelButtonClick() {
+  if (_cellsField->GetMergeObjects().empty()) {
+    ShowEmptyBoardHint();
+    return;
+  }
   _loadingScreenPanel->EnableView(Localization::Localizator::GetText("Loading"));
   Engine::Runtime& runtime = Engine::Runtime::Current();
   auto list = std::make_shared<std::vector<Engine::Ref<MergeObject>>>();
@@ -43,6 +49,13 @@ void BattleSceneLoadButton::OnloadLevelButtonClick() {
   // Made here so that the battle finds its ad placement service waiting.
   ADSManager::Instance();
   FightScene::Load(list, Engine::LoadSceneMode::Single);
+}
+
+void BattleSceneLoadButton::ShowEmptyBoardHint() {
+  if (!_emptyBoardHintPanel) return;
+  _emptyBoardHintPanel->EnableView(Localization::Localizator::GetText("EmptyBoardBattleHint"));
+  InvokeWithDelay::DelayedInvoke::Invoke(
+      *this, [hint = _emptyBoardHintPanel] { if (hint) hint->DisableView(); }, _emptyBoardHintTime);
 }
 
 }  // namespace Vantor::Merge
