@@ -152,9 +152,10 @@ class DeploymentFixture : public PlayerFixture {
     auto controller = std::make_shared<Engine::AnimatorController>();
     controller->AddTrigger("CountChanged");
     for (size_t kind = 0; kind < Kinds.size(); ++kind) {
-      const float x = -375.0f + 250.0f * static_cast<float>(kind);
+      // Side by side over the ground, so that only the interface check keeps a press off it.
+      const float x = -300.0f + 200.0f * static_cast<float>(kind);
       Engine::UI::Button* button = Content::Ui::ButtonWithLabel(
-          canvas->transform(), TemplateOf(Kinds[kind]) + "Button", Place::At({0.5f, 0}, {x, 500}, {200, 200}),
+          canvas->transform(), TemplateOf(Kinds[kind]) + "Button", Place::At({0.5f, 0}, {x, 500}, {160, 160}),
           Engine::Color::White(), "", 40);
       auto* view = button->gameObject().AddComponent<Vantor::Fight::WarriorPickView>();
       view->_warriorType = Kinds[kind];

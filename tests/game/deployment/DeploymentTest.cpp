@@ -27,6 +27,8 @@ Engine::Vector2 AnchoredPosition(const WarriorPickView& view) {
 
 TEST_F(DeploymentFixture, HeldOnTheGroundArchersArriveOneEverySpawnDelayUntilTheReserveIsEmpty) {
   StartBattle({3, 2, 0, 0});
+  EXPECT_EQ(View(WarriorType::Swordman)._text->GetText(), "Swordman 2");
+  EXPECT_FALSE(View(WarriorType::Giant).gameObject().ActiveSelf()) << "a kind with no reserve has no button";
   Pick(WarriorType::Archer);
   WarriorPickView& archers = View(WarriorType::Archer);
   struct Arrival {
@@ -42,10 +44,12 @@ TEST_F(DeploymentFixture, HeldOnTheGroundArchersArriveOneEverySpawnDelayUntilThe
     archers._animator->ResetTrigger(WarriorPickView::PulseAnimation);
   });
 
+  Engine::LogCapture log;
   pointer->Press(ScreenOf(Spot::Ground));
   Step();
   const std::uint64_t press = Engine::Time::FrameCount();
   StepSeconds(2);
+  EXPECT_EQ(log.Count("Unhandled"), 0u) << "held on with the reserve empty, it deploys nothing and fails nowhere";
 
   // 0, 0.2 and 0.4 s after the press at 60 frames a second; nothing more while held.
   EXPECT_EQ(arrivals, (std::vector<Arrival>{{press, "Archer 2", true}, {press + 12, "Archer 1", true},
@@ -95,7 +99,8 @@ TEST_F(DeploymentFixture, EachStepDeploysWhereTheHeldPointerIsAndOnlyOnTheGround
     if (path[stop].deployedAt) ExpectNear(deployed.back()->transform().Position(), *path[stop].deployedAt);
   }
   pointer->Release();
-  Step();
+  StepSeconds(1);
+  EXPECT_EQ(deployed.size(), expected) << "nothing more after the release";
   EXPECT_EQ(spawner->ReserveOf(WarriorType::Archer).size(), 2u);
 }
 
