@@ -48,6 +48,7 @@ TEST_F(DeploymentFixture, HeldOnTheGroundArchersArriveOneEverySpawnDelayUntilThe
   pointer->Press(ScreenOf(Spot::Ground));
   Step();
   const std::uint64_t press = Engine::Time::FrameCount();
+  spawner->_spawnDelay = 1;  // read once per press: this hold keeps its pace
   StepSeconds(2);
   EXPECT_EQ(log.Count("Unhandled"), 0u) << "held on with the reserve empty, it deploys nothing and fails nowhere";
 
