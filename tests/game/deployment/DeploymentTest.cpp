@@ -59,7 +59,8 @@ TEST_F(DeploymentFixture, HeldOnTheGroundArchersArriveOneEverySpawnDelayUntilThe
   for (const auto& warrior : deployed) {
     EXPECT_EQ(warrior->gameObject().TemplateName(), TemplateOf(WarriorType::Archer));
     ExpectNear(warrior->transform().Position(), GroundPoint);
-    ExpectNear(warrior->transform().Forward(), Engine::Quaternion::Euler({0, ReserveYaw, 0}) * Engine::Vector3::Forward());
+    ExpectNear(warrior->transform().Forward(),
+               Engine::Quaternion::Euler({0, ReserveYaw, 0}) * Engine::Vector3::Forward());
     EXPECT_EQ(warrior->handler, handler);
   }
   const auto dust = runtime->FindObjectsOfType<Engine::ParticleEffect>();
@@ -168,7 +169,8 @@ TEST_P(SwitchKindTest, ThePickedButtonMovesAndLocksAndThePreviousOneComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKindTest,
-                         ::testing::Values(SwitchCase{"archers left", 2, true}, SwitchCase{"archers used up", 1, false}),
+                         ::testing::Values(SwitchCase{"archers left", 2, true},
+                                           SwitchCase{"archers used up", 1, false}),
                          ByName());
 
 // The battle's set-up may reach the spawner before or after it is switched on, even twice.
