@@ -35,7 +35,7 @@ std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtim
   Vantor::Fight::WarriorPickView* view = nullptr;
   for (auto* candidate : runtime.FindObjectsOfType<Vantor::Fight::WarriorPickView>(true))
     if (candidate->_warriorType == kind) view = candidate;
-  const int left = spawner->ReserveCount(kind);
+  const int left = static_cast<int>(spawner->ReserveOf(kind).size());
   if (view == nullptr || left == 0) Refuse(fmt::format("no {} is left in reserve", kind));
   const Engine::Vector2 ground = targets.WorldPoint({x, 0, z});
   // A picked button stays locked until another kind is picked: pressing it again is neither needed nor possible.
@@ -49,7 +49,7 @@ std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtim
 
 int HeldDeployment::Left() const {
   if (!_spawner) Refuse("the battle closed during the deployment");
-  return _spawner->ReserveCount(_kind);
+  return static_cast<int>(_spawner->ReserveOf(_kind).size());
 }
 
 bool HeldDeployment::IsDone(double now) {

@@ -43,7 +43,7 @@ Vantor::Fight::WarriorsFightSpawner* BuildDeployment(const FightArena::Arena& ar
   checker->_raycaster = ui.canvas->GetComponent<Engine::UI::GraphicRaycaster>();
   checker->_ground = arena.ground;
   auto* spawner = object->AddComponent<Vantor::Fight::WarriorsFightSpawner>();
-  spawner->_spawnUnitParticle = Templates::SpawnUnitParticle;
+  spawner->_spawnUnitParticle = {Templates::SpawnUnitParticle};
   return spawner;
 }
 

@@ -99,6 +99,11 @@ bool WarriorsFightSpawner::HasReserveLeft() const {
   return !_archers.empty() || !_swordmans.empty() || !_giants.empty() || !_elephants.empty();
 }
 
+std::optional<WarriorType> WarriorsFightSpawner::CurrentKind() const {
+  if (!_currentWarriorPickView) return std::nullopt;
+  return _currentWarriorPickView->_warriorType;
+}
+
 const WarriorsFightSpawner::Reserve& WarriorsFightSpawner::ReserveOf(WarriorType warriorType) const {
   switch (warriorType) {
     case WarriorType::Swordman: return _swordmans;

@@ -49,6 +49,8 @@ class WarriorsFightSpawner : public Engine::Component {
   int SpawnedWarriorsCount() const { return _spawnedWarriorsCount; }
   // Raises the error of an unknown kind for a value outside the four.
   const Reserve& ReserveOf(WarriorType warriorType) const;
+  // The kind of the button picked last; none before the first pick.
+  std::optional<WarriorType> CurrentKind() const;
 
  private:
   bool TrySpawnNewWarrior(Engine::Vector3 spawnPosition);
