@@ -10,6 +10,7 @@
 #include "game/settings/Localizator.h"
 #include "game/shell/SceneLoaders.h"
 #include "game/shell/ViewPanel.h"
+#include "tests/game/LabelledPanel.h"
 #include "tests/game/outcome/OutcomeFixture.h"
 
 namespace Testing {
@@ -38,11 +39,11 @@ class EndScreenTest : public OutcomeFixture {
     object->SetActive(false);
     view = object->AddComponent<EndScreenView>();
     view->_gameStateHandler = handler;
-    view->_warriorPickView = MakePanel("WarriorPickView");
-    view->_endScreenViewPanel = MakePanel("EndScreenViewPanel");
-    view->_loadingScreenPanel = MakePanel("LoadingScreenPanel");
-    view->_winTopPanel = MakePanel("WinTopPanel");
-    view->_failTopPanel = MakePanel("FailTopPanel");
+    view->_warriorPickView = MakeLabelledPanel(*runtime, "WarriorPickView");
+    view->_endScreenViewPanel = MakeLabelledPanel(*runtime, "EndScreenViewPanel");
+    view->_loadingScreenPanel = MakeLabelledPanel(*runtime, "LoadingScreenPanel");
+    view->_winTopPanel = MakeLabelledPanel(*runtime, "WinTopPanel");
+    view->_failTopPanel = MakeLabelledPanel(*runtime, "FailTopPanel");
     view->_currencyText = Make("CurrencyText")->AddComponent<Engine::UI::Text>();
     Engine::GameObject* button = Make("MergeLevelLoadButton");
     view->_mergeLevelLoadButton = button->AddComponent<Engine::UI::Button>();
@@ -55,15 +56,7 @@ class EndScreenTest : public OutcomeFixture {
     object->SetActive(true);
   }
 
-  ViewPanel* MakePanel(const std::string& name) {
-    Engine::GameObject* panel = Make(name);
-    Make("Label", &panel->transform())->AddComponent<Engine::UI::Text>();
-    return panel->AddComponent<ViewPanel>();
-  }
   static bool Shown(const Engine::Ref<ViewPanel>& panel) { return panel->gameObject().ActiveSelf(); }
-  static std::string Label(const Engine::Component& owner) {
-    return owner.GetComponentInChildren<Engine::UI::Text>(true)->GetText();
-  }
   std::string Counted() const { return view->_currencyText->GetText(); }
   bool Counting() const { return view->_animator->GetBool(EndScreenView::MoneyIncreaseAnimation); }
   void ClickNext() { view->_mergeLevelLoadButton->OnPointerClick(Engine::UI::PointerEventData{}); }
@@ -75,9 +68,9 @@ TEST_F(EndScreenTest, EverythingStartsHiddenWithTheTextsOfTheLanguage) {
   for (const auto& panel : {view->_endScreenViewPanel, view->_loadingScreenPanel, view->_winTopPanel, view->_failTopPanel})
     EXPECT_FALSE(Shown(panel)) << panel->gameObject().Name();
   EXPECT_TRUE(Shown(view->_warriorPickView));
-  EXPECT_EQ(Label(*view->_mergeLevelLoadButton), "Next");
-  EXPECT_EQ(Label(*view->_winTopPanel), "Level complete!");
-  EXPECT_EQ(Label(*view->_failTopPanel), "Defeat");
+  EXPECT_EQ(LabelOf(*view->_mergeLevelLoadButton), "Next");
+  EXPECT_EQ(LabelOf(*view->_winTopPanel), "Level complete!");
+  EXPECT_EQ(LabelOf(*view->_failTopPanel), "Defeat");
 }
 
 TEST_F(EndScreenTest, AWinShowsItsBannerAfterTheDelayAndCountsTheAmountUp) {
