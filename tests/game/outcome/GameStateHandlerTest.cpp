@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct OutcomeCase {
   int granted;
   int completedLevelsAfter;
 };
+
+void PrintTo(const OutcomeCase& test, std::ostream* out) { *out << test.name; }
 
 class OutcomeTest : public OutcomeFixture, public ::testing::WithParamInterface<OutcomeCase> {};
 
