@@ -46,6 +46,9 @@ void GameStateHandler::OnDisable() {
 }
 
 void GameStateHandler::Init(Castle& castle, int uniqueLevelsCount) {
+  if (uniqueLevelsCount < 0)
+    throw Engine::ArgumentOutOfRangeException(
+        fmt::format("Castles count can't be less, than 0! Now it equals {0}", uniqueLevelsCount));
   _castle = &castle;
   castle.Died.Add(this, &GameStateHandler::OnCastleDied);
   _levelNumber = StoredLevelNumber();

@@ -155,8 +155,9 @@ TEST_P(CastleHuntTest, TheCastleIsHuntedOnlyByThePlayersSideAndOnlyWithNoDefende
   StepSeconds(10);
 
   // Read from the tree: a defender never enters the battle, so it holds no enemy variable of its own.
-  Engine::GameObject* enemy =
-      warrior->BehaviorTree()->GetVariable<Engine::Ref<Engine::GameObject>>(std::string(Warrior::EnemyTransform))->Value().Get();
+  const auto enemyVariable =
+      warrior->BehaviorTree()->GetVariable<Engine::Ref<Engine::GameObject>>(std::string(Warrior::EnemyTransform));
+  Engine::GameObject* enemy = enemyVariable->Value().Get();
   const float toCastle = Engine::Vector3::Distance(warrior->transform().Position(), castle->transform().Position());
   const float reach = CombatOf(warrior->GetWarriorType()).attackRange;
   switch (GetParam().quarry) {

@@ -65,7 +65,8 @@ class EndScreenTest : public OutcomeFixture {
 };
 
 TEST_F(EndScreenTest, EverythingStartsHiddenWithTheTextsOfTheLanguage) {
-  for (const auto& panel : {view->_endScreenViewPanel, view->_loadingScreenPanel, view->_winTopPanel, view->_failTopPanel})
+  for (const auto& panel :
+       {view->_endScreenViewPanel, view->_loadingScreenPanel, view->_winTopPanel, view->_failTopPanel})
     EXPECT_FALSE(Shown(panel)) << panel->gameObject().Name();
   EXPECT_TRUE(Shown(view->_warriorPickView));
   EXPECT_EQ(LabelOf(*view->_mergeLevelLoadButton), "Next");

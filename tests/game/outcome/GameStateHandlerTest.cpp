@@ -97,8 +97,9 @@ TEST_F(OutcomeFixture, PastTheListEveryLevelAddsTheAfterListBounty) {
   for (const auto& [level, bounty] : bounties) EXPECT_EQ(handler.GetCurrencyForLevel(level), bounty) << level;
 }
 
-TEST_F(OutcomeFixture, ABountyListOfNoEntriesOrALevelBelowOneIsRefused) {
+TEST_F(OutcomeFixture, ANegativeCastlesCountABountyListOfNoEntriesOrALevelBelowOneIsRefused) {
   auto& handler = MakeHandler();
+  EXPECT_THROW(handler.Init(*castle, -1), Engine::ArgumentOutOfRangeException);
   EXPECT_THROW(handler.GetCurrencyForLevel(0), Engine::ArgumentOutOfRangeException);
   handler._bountyList.clear();
   EXPECT_THROW(handler.GetCurrencyForLevel(1), Engine::ArgumentException);

@@ -57,7 +57,8 @@ class OutcomeFixture : public GameFixture {
   Engine::AudioSource* MakeSound(const std::string& name, Engine::GameObject* parent) {
     auto* source = Make(name, &parent->transform())->AddComponent<Engine::AudioSource>();
     source->SetPlayOnAwake(false);
-    source->SetClip(Engine::AudioClip::Create(name, 1, Engine::AudioSystem::SampleRate, std::vector<float>(4410, 0.5f)));
+    const std::vector<float> tone(Engine::AudioSystem::SampleRate / 10, 0.5f);
+    source->SetClip(Engine::AudioClip::Create(name, 1, Engine::AudioSystem::SampleRate, tone));
     return source;
   }
 
