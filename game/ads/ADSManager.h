@@ -13,8 +13,9 @@ class ADSManager : public Core::Singleton<ADSManager> {
   // Would be raised once an interstitial placed by TryShowInterstitial has been watched.
   Engine::Event<> InterWatched;
 
-  // Shows nothing and returns false: there is no interstitial to wait for.
-  bool TryShowInterstitial(Placement placement);
+  // Shows nothing and returns false: there is no interstitial to wait for. A
+  // placement policy that does show interstitials overrides it.
+  virtual bool TryShowInterstitial(Placement placement);
 
   // Scene data: length of the ad-free window (seconds) and the connectivity watch.
   float _noAddTimer = 40.0f;

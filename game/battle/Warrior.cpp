@@ -4,9 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AnimationPrefs.h"
+#include "game/battle/GameStateHandler.h"
 #include "game/battle/ShootArrow.h"
 #include "game/board/MergeObject.h"
 
@@ -22,10 +24,6 @@ constexpr float AttackCrossFade = 0.02f;
 void CheckAtLeastOne(const char* name, int value) {
   if (value <= 0)
     throw Engine::ArgumentOutOfRangeException(fmt::format("{0} can't be less, than 1! Now it equals {1}", name, value));
-}
-
-[[noreturn]] void BattleNotBuilt() {
-  throw Engine::NotImplementedException("The battle behaviour of warriors is not built yet");
 }
 
 }  // namespace
@@ -117,6 +115,7 @@ void Warrior::StopTakeDamage() {
 void Warrior::Die() { _deathRoutine = StartRoutine(DeathRoutine()); }
 
 Engine::Routine Warrior::DeathRoutine() {
+  StopWatchingTheWin();
   WarriorDied.Invoke(this);
   if (_animator) _animator->SetTrigger(DeathAnimation);
   if (_navMeshAgent) _navMeshAgent->SetEnabled(false);
@@ -152,7 +151,27 @@ Engine::Routine Warrior::PlayVictoryAfterPause() {
   if (_animator) _animator->Play(AnimationPrefs::Victory);
 }
 
-void Warrior::Init(GameStateHandler&) { BattleNotBuilt(); }
+void Warrior::Init(GameStateHandler& gameStateHandler) {
+  if (_spawnSound) _spawnSound->Play();
+  transform().SetLocalScale(_unitFightScale);
+  _gameStateHandler = &gameStateHandler;
+  gameStateHandler.PlayerWon.Add(this, &Warrior::OnPlayerWon);
+  if (_behaviorTree) _behaviorTree->SetEnabled(true);
+  if (_navMeshAgent) _navMeshAgent->SetEnabled(true);
+  FetchEnemy();
+}
+
+void Warrior::OnPlayerWon(int /*currencyForLevel*/) {
+  if (_behaviorTree) _behaviorTree->SetEnabled(false);
+  // The agent stays on: a winner stands where it is.
+  if (_animator) _animator->Play(AnimationPrefs::Victory, 0, Engine::Random::Range(0.0f, 1.0f));
+}
+
+void Warrior::StopWatchingTheWin() {
+  if (_gameStateHandler) _gameStateHandler->PlayerWon.Remove(this, &Warrior::OnPlayerWon);
+}
+
+void Warrior::OnDisable() { StopWatchingTheWin(); }
 
 void MeleeWarrior::Start() {
   // A figure that never fights (one on the board, say) may come without a weapon.

@@ -77,9 +77,12 @@ class Warrior : public Engine::Component, public IAttackable {
   void EnemyDied() final;
   void StopTakeDamage() final;
   void Die() final;
-  // Entering the battle needs the battle's outcome handler, which is not built yet:
-  // until then it raises a not-implemented error.
-  virtual void Init(GameStateHandler& gameStateHandler);
+  // Enters the battle: fight scale, tree and agent on, and the win of the
+  // battle watched until death or disabling.
+  void Init(GameStateHandler& gameStateHandler);
+  // Stops fighting and cheers, each winner from its own point of the animation.
+  void OnPlayerWon(int currencyForLevel);
+  void OnDisable() override;
   virtual void Attack() = 0;
 
  protected:
@@ -92,6 +95,7 @@ class Warrior : public Engine::Component, public IAttackable {
   // Both damage paths take damage the same way.
   void ReceiveDamage(int damage);
   void CheckDamage(int damage) const;
+  void StopWatchingTheWin();
   Engine::Routine DamageLoop(AttackableRef attackable, int damage, float damageDelay);
   Engine::Routine DeathRoutine();
   Engine::Routine PlayAttackAfterPause();
@@ -105,6 +109,7 @@ class Warrior : public Engine::Component, public IAttackable {
   std::optional<Engine::RoutineHandle> _deathRoutine;
   std::optional<Engine::RoutineHandle> _damageRoutine;
   Engine::Ref<Engine::GameObject> _attackTarget;
+  Engine::Ref<GameStateHandler> _gameStateHandler;
 };
 
 // The kinds that fight with a weapon: their damage comes from the weapon's

@@ -19,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/AnimationPrefs.h"
 #include "game/battle/BrokenArrow.h"
+#include "game/battle/GameStateHandler.h"
 #include "game/battle/Warrior.h"
 #include "game/battle/ai/CombatTasks.h"
 #include "game/board/MergeObject.h"
@@ -35,11 +36,6 @@ using Vantor::Fight::Warrior;
 constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
                                            WarriorType::Elephant};
 
-// The tree's enemy variable, taken the way entering the battle takes it.
-struct EnemyFetch : Warrior {
-  static void Into(Warrior& warrior) { (warrior.*(&EnemyFetch::FetchEnemy))(); }
-};
-
 class BattleContentTest : public GameFixture {
  protected:
   void SetUp() override {
@@ -49,6 +45,7 @@ class BattleContentTest : public GameFixture {
     auto* ground = Make("Ground")->AddComponent<Engine::NavMeshSurface>();
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->SetSize({40, 1, 40});
+    gameStateHandler = Make("GameStateHandler")->AddComponent<Vantor::Fight::GameStateHandler>();
   }
 
   // A copy of `name` standing at `position` and facing `yaw`, posed as the battle
@@ -60,13 +57,15 @@ class BattleContentTest : public GameFixture {
     return object->GetComponent<Warrior>();
   }
 
-  // What entering the battle does, short of the outcome handler.
-  static void SwitchOn(Warrior& warrior) {
-    warrior._spawnSound->Play();
-    warrior.transform().SetLocalScale(warrior._unitFightScale);
+  // The deployment sends the player's warriors in; the castle's defenders
+  // stand ready with their tree and agent on, and never enter.
+  void SwitchOn(Warrior& warrior) {
+    if (warrior.SelfTargetType() == Vantor::Fight::TypeDetectableTarget::Player) {
+      warrior.Init(*gameStateHandler);
+      return;
+    }
     warrior._behaviorTree->SetEnabled(true);
     warrior._navMeshAgent->SetEnabled(true);
-    EnemyFetch::Into(warrior);
   }
 
   static int Alive(const std::vector<Engine::Ref<Warrior>>& side) {
@@ -74,6 +73,8 @@ class BattleContentTest : public GameFixture {
     for (const auto& warrior : side) alive += warrior && warrior->IsAlive() ? 1 : 0;
     return alive;
   }
+
+  Vantor::Fight::GameStateHandler* gameStateHandler = nullptr;
 };
 
 TEST_F(BattleContentTest, EveryTemplateWaitsWithItsTreeAndAgentOffOnItsSideWithADeathMaterial) {
@@ -153,7 +154,10 @@ TEST_P(CastleHuntTest, TheCastleIsHuntedOnlyByThePlayersSideAndOnlyWithNoDefende
   SwitchOn(*warrior);
   StepSeconds(10);
 
-  Engine::GameObject* enemy = warrior->Enemy()->Value().Get();
+  // Read from the tree: a defender never enters the battle, so it holds no enemy variable of its own.
+  const auto enemyVariable =
+      warrior->BehaviorTree()->GetVariable<Engine::Ref<Engine::GameObject>>(std::string(Warrior::EnemyTransform));
+  Engine::GameObject* enemy = enemyVariable->Value().Get();
   const float toCastle = Engine::Vector3::Distance(warrior->transform().Position(), castle->transform().Position());
   const float reach = CombatOf(warrior->GetWarriorType()).attackRange;
   switch (GetParam().quarry) {
