@@ -17,6 +17,7 @@ enum class CommandKind {
   DragCell,     // drag-cell I J
   Click,        // click NAME
   Deploy,       // deploy KIND X Z COUNT
+  WaitOutcome,  // wait-outcome SECONDS
   Screenshot,   // screenshot FILE
   Dump,         // dump [FILE]
   Quit,         // quit

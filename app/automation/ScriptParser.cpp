@@ -27,7 +27,7 @@ struct Grammar {
   std::string_view usage;
 };
 
-constexpr std::array<Grammar, 14> Commands{{
+constexpr std::array<Grammar, 15> Commands{{
     {"wait", CommandKind::WaitSeconds, 1, false, TextOperand::None, "wait SECONDS"},
     {"wait-frames", CommandKind::WaitFrames, 1, true, TextOperand::None, "wait-frames N"},
     {"press", CommandKind::Press, 2, false, TextOperand::None, "press X Y"},
@@ -38,6 +38,7 @@ constexpr std::array<Grammar, 14> Commands{{
     {"drag-world", CommandKind::DragWorld, 6, false, TextOperand::None, "drag-world X1 Y1 Z1 X2 Y2 Z2"},
     {"drag-cell", CommandKind::DragCell, 2, true, TextOperand::None, "drag-cell FROM TO"},
     {"click", CommandKind::Click, 0, false, TextOperand::Required, "click NAME"},
+    {"wait-outcome", CommandKind::WaitOutcome, 1, false, TextOperand::None, "wait-outcome SECONDS"},
     {"deploy", CommandKind::Deploy, 3, false, TextOperand::Word, "deploy KIND X Z COUNT"},
     {"screenshot", CommandKind::Screenshot, 0, false, TextOperand::Required, "screenshot FILE"},
     {"dump", CommandKind::Dump, 0, false, TextOperand::Optional, "dump [FILE]"},
@@ -102,7 +103,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
   for (size_t i = firstNumber; i < words.size(); ++i) {
     double value = 0;
     if (!ReadNumber(words[i], value)) fail(fmt::format("'{}' is not a number", words[i]));
-    if (grammar->kind == CommandKind::WaitSeconds && value < 0) fail("a wait cannot be negative");
+    const bool isWait = grammar->kind == CommandKind::WaitSeconds || grammar->kind == CommandKind::WaitOutcome;
+    if (isWait && value < 0) fail("a wait cannot be negative");
     if (grammar->wholeNonNegative && (value < 0 || value != std::floor(value) || value > 1e9))
       fail(fmt::format("'{}' is not a whole number of 0 or more", words[i]));
     command.numbers.push_back(value);

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "game/battle/GameStateHandler.h"
 
 namespace Automation {
 namespace {
@@ -77,6 +78,10 @@ void ScriptRunner::Advance() {
       HoldDeployment();
       continue;
     }
+    if (_outcomeDeadline) {
+      AwaitOutcome();
+      continue;
+    }
     if (_next == _commands.size()) {
       Finish(Status::Completed, _options.quitWhenDone);
       return;
@@ -121,6 +126,23 @@ void ScriptRunner::HoldDeployment() {
   Begin(Gesture::Release());
 }
 
+void ScriptRunner::AwaitOutcome() {
+  const auto* handler = _runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>();
+  if (handler != nullptr && handler->Outcome()) {
+    _outcomeDeadline.reset();
+    return;
+  }
+  const ScriptCommand& command = _commands[_next - 1];
+  if (handler == nullptr || _runtime.TimeData().time + TimeTolerance >= *_outcomeDeadline) {
+    _outcomeDeadline.reset();
+    FailAt(command, std::runtime_error(handler == nullptr ? "the battle closed before it ended"
+                                                          : fmt::format("the battle did not end within {} seconds",
+                                                                        command.numbers[0])));
+    return;
+  }
+  _resumeFrame = _runtime.TimeData().frameCount + 1;
+}
+
 void ScriptRunner::Begin(Gesture gesture) {
   _gesture = std::move(gesture);
   PlayGestureFrame();
@@ -146,6 +168,11 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       break;
     }
     case CommandKind::Click: Begin(Gesture::Tap(targets.Element(command.argument))); break;
+    case CommandKind::WaitOutcome:
+      if (_runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>() == nullptr)
+        throw std::runtime_error("there is no battle in the open scene");
+      _outcomeDeadline = time.time + command.numbers[0];
+      break;
     case CommandKind::Deploy: {
       auto [deployment, gesture] =
           HeldDeployment::Begin(_runtime, targets, command.argument, static_cast<float>(command.numbers[0]),

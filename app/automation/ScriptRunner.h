@@ -64,6 +64,7 @@ class ScriptRunner {
   void Execute(const ScriptCommand& command);
   void Begin(Gesture gesture);
   void HoldDeployment();
+  void AwaitOutcome();
   void WriteDump(const std::string& file);
   void FailAt(const ScriptCommand& command, const std::exception& error);
   void Finish(Status status, bool quit);
@@ -79,6 +80,8 @@ class ScriptRunner {
   std::optional<Gesture> _gesture;
   // A deployment whose press is held; it is let go once it is done.
   std::optional<HeldDeployment> _deployment;
+  // The game time by which the battle under way must have ended.
+  std::optional<double> _outcomeDeadline;
   std::uint64_t _resumeFrame = 0;
   double _resumeTime = 0;
   Status _status = Status::Running;

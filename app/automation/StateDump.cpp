@@ -1,5 +1,6 @@
 #include "app/automation/StateDump.h"
 
+#include <array>
 #include <filesystem>
 
 #include "engine/analytics/AnalyticsLog.h"
@@ -8,6 +9,10 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleSceneLoad.h"
+#include "game/battle/Castle.h"
+#include "game/battle/GameStateHandler.h"
+#include "game/battle/WarriorsFightSpawner.h"
 #include "game/board/Cell.h"
 #include "game/board/CellBuyHandler.h"
 #include "game/board/CellToBuy.h"
@@ -50,6 +55,24 @@ json OfferEntry(int offer, const Vantor::Merge::CellToBuy* cellToBuy, const Vant
           {"cellIndex", cellIndex}};
 }
 
+constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
+                                           WarriorType::Elephant};
+
+json CastleEntry(const Vantor::Fight::Castle* castle) {
+  if (castle == nullptr) return nullptr;
+  int defenders = 0;
+  for (const auto& defender : castle->_defenders) defenders += defender && defender->IsAlive() ? 1 : 0;
+  return {{"name", castle->gameObject().Name()},
+          {"health", castle->CurrentHealth()},
+          {"maxHealth", castle->MaxHealth()},
+          {"defendersAlive", defenders}};
+}
+
+json OutcomeEntry(const Vantor::Fight::GameStateHandler* handler) {
+  if (handler == nullptr || !handler->Outcome()) return {{"result", nullptr}, {"granted", nullptr}};
+  return {{"result", handler->Outcome()->won ? "win" : "fail"}, {"granted", handler->Outcome()->currency}};
+}
+
 json Texts(const Engine::GameObject& object) {
   json texts = json::array();
   for (const auto* text : object.GetComponentsInChildren<Engine::UI::Text>()) texts.push_back(text->GetText());
@@ -62,6 +85,7 @@ json StateDump::Take() const {
   json dump{{"frame", _runtime.TimeData().frameCount}, {"time", _runtime.TimeData().time}, {"scene", Scene()}};
   if (auto economy = Economy()) dump["economy"] = *economy;
   if (auto board = Board()) dump["board"] = *board;
+  if (auto battle = Battle()) dump["battle"] = *battle;
   dump["buttons"] = Buttons();
   dump["panels"] = Panels();
   dump["settings"] = Settings();
@@ -97,6 +121,25 @@ std::optional<json> StateDump::Board() const {
     section["cellOffers"] = offers;
   }
   return section;
+}
+
+std::optional<json> StateDump::Battle() const {
+  const auto* spawner = _runtime.FindObjectOfType<Vantor::Fight::WarriorsFightSpawner>();
+  if (spawner == nullptr) return std::nullopt;
+  const auto* setup = _runtime.FindObjectOfType<Vantor::Fight::BattleSceneLoad>();
+  const auto* handler = _runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>();
+  json reserves = json::object();
+  for (WarriorType kind : Kinds) reserves[ToString(kind)] = spawner->ReserveOf(kind).size();
+  const auto picked = spawner->CurrentKind();
+  const Vantor::Fight::Castle* castle = setup != nullptr ? setup->CurrentCastle() : nullptr;
+  json battle{{"level", handler != nullptr ? handler->LevelNumber() : 0},
+              {"castle", CastleEntry(castle)},
+              {"reserves", reserves},
+              {"picked", picked ? json(ToString(*picked)) : json(nullptr)},
+              {"deployed", spawner->DeployedCount()},
+              {"warriorsAlive", spawner->SpawnedWarriorsCount()}};
+  battle.update(OutcomeEntry(handler));
+  return battle;
 }
 
 json StateDump::Buttons() const {

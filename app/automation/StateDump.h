@@ -24,6 +24,7 @@ class StateDump {
   std::optional<nlohmann::ordered_json> Economy() const;
   // The cells in index order; none without a board.
   std::optional<nlohmann::ordered_json> Board() const;
+  std::optional<nlohmann::ordered_json> Battle() const;
   nlohmann::ordered_json Buttons() const;
   // The panels shown now, with their texts.
   nlohmann::ordered_json Panels() const;

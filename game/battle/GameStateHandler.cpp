@@ -76,6 +76,7 @@ void GameStateHandler::ReportLevelComplete(const std::string& result, int progre
 
 void GameStateHandler::Grant(int amount, const Engine::Event<int>& outcome) {
   if (auto* currency = CurrencyHandler::Instance()) currency->IncreaseCurrencyAmount(amount);
+  _outcome = Result{&outcome == &PlayerWon, amount};
   outcome.Invoke(amount);
 }
 

@@ -2,6 +2,7 @@
 // Decides how a battle ends, once: a win when the castle dies, a loss when the
 // player has no warrior left. It then moves the level counters on, grants the
 // currency and announces the amount granted.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ class GameStateHandler : public Engine::Component {
   // 1 once the level number is past the castle list, else 0.
   int IsLevelRandom() const { return _isLevelRandom; }
   bool LevelCompleted() const { return _levelCompleted; }
+  // How the battle ended and what it granted; none while it goes on.
+  struct Result {
+    bool won;
+    int currency;
+  };
+  const std::optional<Result>& Outcome() const { return _outcome; }
 
  private:
   // True the first time only: a battle ends once.
@@ -58,6 +65,7 @@ class GameStateHandler : public Engine::Component {
   int _isLevelRandom = 0;
   std::string _levelType;
   bool _levelCompleted = false;
+  std::optional<Result> _outcome;
 };
 
 }  // namespace Vantor::Fight

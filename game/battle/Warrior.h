@@ -79,7 +79,7 @@ class Warrior : public Engine::Component, public IAttackable {
   void Die() final;
   // Enters the battle: fight scale, tree and agent on, and the win of the
   // battle watched until death or disabling.
-  void Init(GameStateHandler& gameStateHandler);
+  virtual void Init(GameStateHandler& gameStateHandler);
   // Stops fighting and cheers, each winner from its own point of the animation.
   void OnPlayerWon(int currencyForLevel);
   void OnDisable() override;

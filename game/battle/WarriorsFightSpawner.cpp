@@ -68,6 +68,7 @@ bool WarriorsFightSpawner::TrySpawnNewWarrior(Engine::Vector3 spawnPosition) {
   warrior->Init(*_gameStateHandler);
   warrior->WarriorDied.Add(this, &WarriorsFightSpawner::OnWarriorDied);
   _spawnedWarriorsCount += 1;
+  _deployedCount += 1;
   Engine::Runtime::Current().Templates().InstantiateAt(_spawnUnitParticle.name, spawnPosition);
   if (!_currentWarriorPickView)
     throw Engine::NullReferenceException("_currentWarriorPickView is null! Check OnWarriorTypeChanged method!");

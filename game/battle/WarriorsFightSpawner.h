@@ -47,6 +47,8 @@ class WarriorsFightSpawner : public Engine::Component {
 
   // Deployed warriors not dead yet.
   int SpawnedWarriorsCount() const { return _spawnedWarriorsCount; }
+  // Warriors deployed in this battle, dead or alive.
+  int DeployedCount() const { return _deployedCount; }
   // Raises the error of an unknown kind for a value outside the four.
   const Reserve& ReserveOf(WarriorType warriorType) const;
   // The kind of the button picked last; none before the first pick.
@@ -73,6 +75,7 @@ class WarriorsFightSpawner : public Engine::Component {
   Reserve* _currentWarriors = nullptr;
   Engine::Ref<WarriorPickView> _currentWarriorPickView;
   int _spawnedWarriorsCount = 0;
+  int _deployedCount = 0;
   std::optional<Engine::RoutineHandle> _spawnCoroutine;
 };
 

@@ -20,7 +20,7 @@
 #include "game/battle/Warrior.h"
 #include "game/battle/WarriorPickView.h"
 #include "game/battle/WarriorsFightSpawner.h"
-#include "tests/game/deployment/OutcomeHandler.h"
+#include "game/battle/GameStateHandler.h"
 #include "tests/game/tutorials/PlayerFixture.h"
 
 namespace Testing {
