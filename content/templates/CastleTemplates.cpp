@@ -40,6 +40,7 @@ struct CastleLevel {
   std::vector<WarriorType> observed;
   int maxAttackPower;
   int levelCompleteTime;
+  float defendersHealthPercent;
   bool boss;
   LevelDifficulty difficulty;
   const char* roofColor;
@@ -52,21 +53,22 @@ constexpr WarriorType E = WarriorType::Elephant;
 
 // The first two levels watch at most one defender, so their defenders keep the
 // modest health of their own level; from the third on the watched defenders
-// share three quarters of the castle's health, and the boss castles are as
+// share a growing part of the castle's health, and the boss castles are as
 // strong as their boss.
 const std::vector<CastleLevel>& Levels() {
   static const std::vector<CastleLevel> levels{
-      {{{S, 1}, {A, 1}}, {A}, 3, 25, false, LevelDifficulty::Easy, "#C0392B"},
-      {{{S, 1}, {S, 1}, {A, 1}}, {A}, 4, 30, false, LevelDifficulty::Easy, "#2E86C1"},
-      {{{S, 2}, {S, 1}, {A, 1}, {A, 1}}, {A}, 5, 30, false, LevelDifficulty::Normal, "#7D3C98"},
-      {{{S, 2}, {S, 2}, {S, 1}, {A, 2}, {A, 1}}, {S}, 6, 30, false, LevelDifficulty::Normal, "#1E8449"},
-      {{{G, 2}, {A, 1}}, {G}, 8, 30, true, LevelDifficulty::Hard, "#17202A"},
-      {{{G, 1}, {S, 2}, {S, 2}, {A, 2}, {A, 2}}, {S, A}, 8, 30, false, LevelDifficulty::Normal, "#B9770E"},
-      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 10, 32, false, LevelDifficulty::Normal, "#A93226"},
-      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 12, 34, false, LevelDifficulty::Hard, "#1F618D"},
-      {{{E, 1}, {G, 2}, {G, 2}, {S, 3}, {S, 4}, {A, 3}, {A, 3}, {A, 4}}, {G, S, A}, 14, 36, false, LevelDifficulty::Hard,
-       "#6C3483"},
-      {{{E, 2}, {G, 1}, {A, 2}}, {E}, 16, 36, true, LevelDifficulty::Hard, "#0B0B0B"},
+      {{{S, 1}, {A, 1}}, {A}, 3, 25, 0.75f, false, LevelDifficulty::Easy, "#C0392B"},
+      {{{S, 1}, {S, 1}, {A, 1}}, {A}, 3, 30, 0.75f, false, LevelDifficulty::Easy, "#2E86C1"},
+      {{{S, 2}, {S, 1}, {A, 1}, {A, 1}}, {A}, 4, 30, 0.35f, false, LevelDifficulty::Normal, "#7D3C98"},
+      {{{S, 2}, {S, 2}, {S, 1}, {A, 2}, {A, 1}}, {S}, 5, 30, 0.4f, false, LevelDifficulty::Normal, "#1E8449"},
+      {{{G, 2}, {A, 1}}, {G}, 8, 30, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
+      {{{G, 1}, {S, 2}, {S, 2}, {A, 2}, {A, 2}}, {S, A}, 8, 30, 0.5f, false, LevelDifficulty::Normal, "#B9770E"},
+      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 10, 32, 0.55f, false, LevelDifficulty::Normal,
+       "#A93226"},
+      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 12, 34, 0.6f, false, LevelDifficulty::Hard, "#1F618D"},
+      {{{E, 1}, {G, 2}, {G, 2}, {S, 3}, {S, 4}, {A, 3}, {A, 3}, {A, 4}}, {G, S, A}, 14, 36, 0.65f, false,
+       LevelDifficulty::Hard, "#6C3483"},
+      {{{E, 2}, {G, 1}, {A, 2}}, {E}, 16, 36, 0.75f, true, LevelDifficulty::Hard, "#0B0B0B"},
   };
   return levels;
 }
@@ -312,6 +314,7 @@ void BuildCastle(Engine::GameObject& root, size_t index) {
   castle->_castleRigidbodyHandler = handler;
   castle->_levelCompleteTime = level.levelCompleteTime;
   castle->_maxAttackPower = level.maxAttackPower;
+  castle->_defendersHealthPercent = level.defendersHealthPercent;
   castle->_isBoss = level.boss;
   castle->_shakePerlinVector = {0.37f + 0.11f * static_cast<float>(index), 0.61f};
   castle->_analyticsData._levelDifficulty = level.difficulty;

@@ -3,7 +3,6 @@
 // cannot take the third. Also what every castle template is made of.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
