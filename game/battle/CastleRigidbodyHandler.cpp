@@ -37,6 +37,8 @@ void CastleRigidbodyHandler::PushAllRemainRigidbodies() {
 }
 
 void CastleRigidbodyHandler::Release(Engine::Rigidbody& body) const {
+  // A freed part lies where it falls: the castle's shakes no longer carry it along.
+  body.transform().SetParent(nullptr, true);
   body.SetUseGravity(true);
   body.SetIsKinematic(false);
   const float dx = Engine::Random::Range(_xDirectionRange.x, _xDirectionRange.y);

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the castle's model into loose parts: each drawn piece gets a convex
-// collider and a body that hangs still until it is let go, and then falls
-// under gravity with a small random push.
+// collider and a body that hangs still until it is let go, and then leaves the
+// castle's hierarchy and falls under gravity with a small random push.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -92,26 +92,32 @@ TEST_F(CastleTest, PartsFallOncePerHitForEachTenthOfHealthLost) {
   }
 }
 
-TEST_F(CastleTest, ADropReleasesThePartsAtZeroTwoAndFourAndTheyFall) {
+TEST_F(CastleTest, ADropReleasesThePartsAtZeroTwoAndFourAndOnlyTheyFall) {
   AddDefender<SwordMan>(100);
   Vantor::Fight::CastleRigidbodyHandler* model = AddModel(6);
   Open(100);
+  const std::vector<Engine::Ref<Engine::Rigidbody>> parts = model->Rigidbodies();
   model->PushCoupleParts();
 
   std::vector<std::string> held;
   for (const auto& body : model->Rigidbodies()) held.push_back(body->gameObject().Name());
   EXPECT_EQ(held, (std::vector<std::string>{"Part1", "Part3", "Part5"}));
+  // The castle moving carries the held parts along, not the freed ones.
+  castle->transform().SetPosition({0, 0, 1});
   StepSeconds(0.5);
-  for (auto* body : model->gameObject().GetComponentsInChildren<Engine::Rigidbody>()) {
-    SCOPED_TRACE(body->gameObject().Name());
-    const bool released = body->gameObject().Name().back() % 2 == 0;
-    EXPECT_EQ(body->UseGravity(), released);
-    EXPECT_EQ(body->IsKinematic(), !released);
-    EXPECT_EQ(body->Mass(), Vantor::Fight::CastleRigidbodyHandler::PartMass);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Engine::Rigidbody& body = *parts[i];
+    const bool released = i % 2 == 0;
+    EXPECT_EQ(body.UseGravity(), released);
+    EXPECT_EQ(body.IsKinematic(), !released);
+    EXPECT_EQ(body.Mass(), Vantor::Fight::CastleRigidbodyHandler::PartMass);
+    const Engine::Vector3 position = body.transform().Position();
     if (released) {
-      EXPECT_LT(body->transform().Position().y, 1.0f);
+      EXPECT_LT(position.y, 1.0f);
+      EXPECT_NEAR(position.z, 0.0f, 0.01f);
     } else {
-      EXPECT_FLOAT_EQ(body->transform().Position().y, 2.0f);
+      EXPECT_EQ(position, (Engine::Vector3{static_cast<float>(i), 2, 1}));
     }
   }
 }
