@@ -32,9 +32,9 @@ struct Garrison {
   int level;
 };
 
-// What makes one level's castle: its size, its defenders (the first one sets
-// their health while fewer than two are watched), the kinds whose wounds
-// wound the castle, and the factors of its formulas.
+// What makes one level's castle besides its size: its defenders (the first
+// one sets their health while fewer than two are watched), the kinds whose
+// wounds wound the castle, the factors of its formulas, and its colours.
 struct CastleLevel {
   std::vector<Garrison> defenders;
   std::vector<WarriorType> observed;
@@ -244,7 +244,6 @@ class CastleModel {
 // Freed parts tumble out towards the attackers, a little to either side.
 void Loosen(Vantor::Fight::CastleRigidbodyHandler& handler) {
   handler._pushForce = Vantor::Fight::CastleRigidbodyHandler::PartMass;
-  handler._partsToPushInProgress = 3;
   handler._xDirectionRange = {-1.5f, 1.5f};
   handler._zDirectionRange = {-2.5f, -0.5f};
 }
