@@ -57,8 +57,8 @@ constexpr WarriorType E = WarriorType::Elephant;
 // strong as their boss.
 const std::vector<CastleLevel>& Levels() {
   static const std::vector<CastleLevel> levels{
-      {{{S, 1}, {A, 1}}, {A}, 3, 25, 0.75f, false, LevelDifficulty::Easy, "#C0392B"},
-      {{{S, 1}, {S, 1}, {A, 1}}, {A}, 3, 30, 0.75f, false, LevelDifficulty::Easy, "#2E86C1"},
+      {{{S, 1}, {A, 1}}, {A}, 2, 20, 0.75f, false, LevelDifficulty::Easy, "#C0392B"},
+      {{{S, 1}, {S, 1}, {A, 1}}, {A}, 3, 25, 0.75f, false, LevelDifficulty::Easy, "#2E86C1"},
       {{{S, 2}, {S, 1}, {A, 1}, {A, 1}}, {A}, 4, 30, 0.35f, false, LevelDifficulty::Normal, "#7D3C98"},
       {{{S, 2}, {S, 2}, {S, 1}, {A, 2}, {A, 1}}, {S}, 5, 30, 0.4f, false, LevelDifficulty::Normal, "#1E8449"},
       {{{G, 2}, {A, 1}}, {G}, 8, 30, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
