@@ -1,5 +1,6 @@
 #include "content/templates/GameTemplates.h"
 
+#include "content/templates/CastleTemplates.h"
 #include "content/templates/CellTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/WarriorTemplates.h"
@@ -10,6 +11,7 @@ void RegisterGameTemplates(Engine::TemplateLibrary& templates) {
   RegisterWarriorTemplates(templates);
   RegisterCellTemplates(templates);
   RegisterEffectTemplates(templates);
+  RegisterCastleTemplates(templates);
 }
 
 }  // namespace Content::Templates
