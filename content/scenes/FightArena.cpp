@@ -118,7 +118,7 @@ Arena Build() {
   BuildScenery();
   Engine::GameObject* spawnPoint = Runtime().CreateObject("CastleSpawnPoint");
   spawnPoint->transform().SetPosition(CastlePoint);
-  return {ground, &spawnPoint->transform()};
+  return {ground, spawnPoint};
 }
 
 }  // namespace Content::Scenes::FightArena

@@ -18,7 +18,7 @@ inline const Engine::Vector3 CastlePoint{0, 0, 11};
 
 struct Arena {
   Vantor::Fight::Ground* ground;
-  Engine::Transform* castleSpawnPoint;
+  Engine::GameObject* castleSpawnPoint;
 };
 
 Arena Build();

@@ -93,8 +93,15 @@ Vantor::Fight::WarriorPickView* BuildPickView(Engine::Transform& panel, const Ki
   return view;
 }
 
+// The views stay on an element that is never hidden, so that they keep listening
+// and their routines keep running while their panels are hidden.
+Engine::GameObject* ViewHolder(Engine::Transform& canvas, const char* name) {
+  return Element(canvas, name, Place::Fill());
+}
+
 Vantor::Fight::CastleHealthView* BuildCastleHealthBar(Engine::Transform& canvas) {
-  Engine::UI::Image* bar = Panel(canvas, "CastleHealth", Place::At({0.5f, 1}, {0, -130}, {760, 96}),
+  Engine::GameObject* holder = ViewHolder(canvas, "CastleHealthView");
+  Engine::UI::Image* bar = Panel(holder->transform(), "CastleHealth", Place::At({0.5f, 1}, {0, -130}, {760, 96}),
                                  Color::FromHex("#1F2A44").WithAlpha(0.9f));
   bar->SetCornerRadius(30);
   const auto fill = [&bar](const char* name, Color color) {
@@ -105,7 +112,7 @@ Vantor::Fight::CastleHealthView* BuildCastleHealthBar(Engine::Transform& canvas)
     image->SetRaycastTarget(false);
     return image;
   };
-  auto* view = bar->gameObject().AddComponent<Vantor::Fight::CastleHealthView>();
+  auto* view = holder->AddComponent<Vantor::Fight::CastleHealthView>();
   // The trailing fill lies under the health and shows, fading, what the last blow took.
   view->_dynamicHealthImage = fill("DynamicFill", Color::FromHex("#FFD166"));
   view->_statickHealthImage = fill("StaticFill", Color::FromHex("#E4572E"));
@@ -131,15 +138,16 @@ ViewPanel* BuildLoadingScreen() {
 }
 
 Vantor::Fight::EndScreenView* BuildEndScreen(Engine::Transform& canvas, ViewPanel& pickPanel) {
+  Engine::GameObject* holder = ViewHolder(canvas, "EndScreenView");
   Engine::UI::Image* screen =
-      Panel(canvas, "EndScreen", Place::Fill(), Color::FromHex("#101828").WithAlpha(0.6f), ImageShape::Rectangle);
+      Panel(holder->transform(), "EndScreen", Place::Fill(), Color::FromHex("#101828").WithAlpha(0.6f), ImageShape::Rectangle);
   Engine::UI::Image* reward = Panel(screen->transform(), "Reward", Place::At({0.5f, 0.5f}, {0, 60}, {620, 200}),
                                     Color::FromHex("#1F2A44").WithAlpha(0.95f));
   reward->SetCornerRadius(60);
   Panel(reward->transform(), "Coin", Place::At({0, 0.5f}, {100, 0}, {120, 120}), Color::FromHex("#F2C14E"),
         ImageShape::Circle)
       ->SetRaycastTarget(false);
-  auto* view = screen->gameObject().AddComponent<Vantor::Fight::EndScreenView>();
+  auto* view = holder->AddComponent<Vantor::Fight::EndScreenView>();
   view->_currencyText =
       Label(reward->transform(), "CurrencyText", Place::At({0.5f, 0.5f}, {60, 0}, {400, 160}), "0", 96,
             Color::FromHex("#FFF8E1"));
@@ -151,8 +159,8 @@ Vantor::Fight::EndScreenView* BuildEndScreen(Engine::Transform& canvas, ViewPane
   animator->SetController(MoneyCountController());
   view->_animator = animator;
   view->_endScreenViewPanel = screen->gameObject().AddComponent<ViewPanel>();
-  view->_winTopPanel = Banner(canvas, "WinBanner", Color::FromHex("#F2A541"));
-  view->_failTopPanel = Banner(canvas, "FailBanner", Color::FromHex("#8E3B46"));
+  view->_winTopPanel = Banner(holder->transform(), "WinBanner", Color::FromHex("#F2A541"));
+  view->_failTopPanel = Banner(holder->transform(), "FailBanner", Color::FromHex("#8E3B46"));
   view->_warriorPickView = &pickPanel;
   view->_loadingScreenPanel = BuildLoadingScreen();
   return view;

@@ -26,7 +26,7 @@ bool IsExactly(const Warrior& warrior) {
 }  // namespace
 
 void BattleSceneLoad::OnSceneLoaded(MergeObjectList argument) {
-  AppmetricaManager::LogEvent(fmt::format("start_level_{0}", LevelNumber()));
+  Core::AppmetricaManager::LogEvent(fmt::format("start_level_{0}", LevelNumber()));
   const std::vector<Engine::Ref<Merge::MergeObject>> mergeObjects =
       argument ? *argument : std::vector<Engine::Ref<Merge::MergeObject>>{};
   Engine::Runtime& runtime = Engine::Runtime::Current();
@@ -80,7 +80,7 @@ void BattleSceneLoad::InitCastle(const std::vector<Engine::Ref<Merge::MergeObjec
   const int index =
       CastleIndexForLevel(LevelNumber(), static_cast<int>(_castlesList.size()), _castleIndexStartRandomIndex);
   Engine::GameObject* copy = Engine::Runtime::Current().Templates().InstantiateAsChild(
-      _castlesList.at(static_cast<size_t>(index)).name, *_castleSpawnPoint);
+      _castlesList.at(static_cast<size_t>(index)).name, _castleSpawnPoint->transform());
   _currentCastle = copy->GetComponent<Castle>();
   Castle& castle = *_currentCastle;
   const int health = CastleParametrsFormula::GetCastleHealth(mergeObjects, castle.LevelCompleteTime());

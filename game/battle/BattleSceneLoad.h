@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "game/battle/Castle.h"
@@ -26,7 +27,7 @@ class BattleSceneLoad : public Engine::Component, public Engine::SceneArgumentHa
   Engine::Ref<WarriorPickView> _giantsPickView;
   Engine::Ref<WarriorPickView> _elephantsPickView;
   std::vector<Engine::TemplateRef<Castle>> _castlesList;
-  Engine::Ref<Engine::Transform> _castleSpawnPoint;
+  Engine::Ref<Engine::GameObject> _castleSpawnPoint;
   int _castleIndexStartRandomIndex = 1;
   Engine::Ref<CastleHealthView> _castleHealthView;
   Engine::Ref<GameStateHandler> _gameStateHandler;
