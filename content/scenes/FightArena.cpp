@@ -29,8 +29,8 @@ void BuildCamera() {
   camera->SetBackgroundColor(Color::FromHex("#9CCFEA"));
   // From behind the player's edge, high enough that the castle's towers and
   // the whole deployment strip fit a portrait screen.
-  object->transform().SetPosition({0, 31, PlayerEdge - 12});
-  object->transform().SetEulerAngles({50, 0, 0});
+  object->transform().SetPosition({0, 27, PlayerEdge - 10});
+  object->transform().SetEulerAngles({47, 0, 0});
 }
 
 // Walkable for the warriors everywhere; the rays of deployment hit the field
