@@ -1,6 +1,6 @@
 // A new player through the whole board tutorial, through the automation
 // driver over the game's own content: buy, merge and reach the battle in the
-// first visit; after two won levels buy an archer; then collect the gold.
+// first visit; win two battles, then buy an archer; then collect the gold.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,13 +56,18 @@ TEST_F(MergeTutorialScenarioTest, FreshInstallPlaysEveryStep) {
   EXPECT_EQ(Button(first, "BattleButton")["interactable"], true);
   EXPECT_THAT(Panels(first), Contains("StartBattleHint"));
 
-  // The battle is not built yet: store the level counter as two won battles leave it.
-  {
-    MakeRuntime();
-    Engine::Settings::SetInt("CompletedLevels", 3);
-    runtime->Settings().Save();
-  }
-  const json archer = Play("click ArcherButton\nwait 1\n");
+  // The archer's step waits for two won battles: the tutorial's lone swordsman takes both castles.
+  const std::string wonBattle =
+      "click BattleButton\n"
+      "wait 1\n"
+      "deploy Swordman 0 -14 1\n"
+      "wait-outcome 120\n"
+      "wait 4\n"
+      "click NextButton\n"
+      "wait 3\n";
+  // From the third level on the board offers an interstitial on arrival; it closes itself.
+  const json archer = Play(wonBattle + wonBattle + "wait 6\nclick ArcherButton\nwait 1\n");
+  EXPECT_EQ(archer["settings"]["CompletedLevels"], 3);
   EXPECT_EQ(archer["settings"]["MergeTutorial"], 4);
   EXPECT_EQ(archer["board"]["cells"][1]["stack"]["kind"], "Archer");
   EXPECT_EQ(Button(archer, "SwordmanButton")["visible"], false) << "back at the next opening";
