@@ -109,8 +109,9 @@ ScriptCommand ParseLine(int line, std::string_view text) {
       fail(fmt::format("'{}' is not a whole number of 0 or more", words[i]));
     command.numbers.push_back(value);
   }
-  if (grammar->kind == CommandKind::Deploy && (command.numbers[2] < 1 || command.numbers[2] != std::floor(command.numbers[2])))
-    fail(fmt::format("'{}' is not a whole number of 1 or more", words.back()));
+  const bool deploysNobody = grammar->kind == CommandKind::Deploy &&
+                             (command.numbers[2] < 1 || command.numbers[2] != std::floor(command.numbers[2]));
+  if (deploysNobody) fail(fmt::format("'{}' is not a whole number of 1 or more", words.back()));
   return command;
 }
 

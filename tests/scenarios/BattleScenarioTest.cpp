@@ -115,4 +115,30 @@ TEST_F(BattleScenarioTest, ALoneSwordsmanLosesAgainstTheThirdCastleAndIsPaidTheL
   EXPECT_EQ(lost["settings"]["CurrencyAmount"], battle["granted"]) << "the swordsman cost the 100 there was";
 }
 
+TEST_F(BattleScenarioTest, ScriptedDeploymentsThatCannotBeDoneNameTheirLine) {
+  const std::string intoBattle = "click SwordmanButton\nclick BattleButton\nwait 1\n";
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"deploy Swordman 0 -14 1\n", "there is no battle in the open scene"},
+      {intoBattle + "deploy Knight 0 -14 1\n", "unknown warrior kind 'Knight'"},
+      {intoBattle + "deploy Archer 0 -14 1\n", "no Archer is left in reserve"},
+      {intoBattle + "deploy Swordman 0 6 1\n",
+       "no Swordman was deployed at (0, 6) for 2 seconds: is the point on the deployment ground?"},
+      {intoBattle + "wait-outcome 1\n", "the battle did not end within 1 seconds"},
+  };
+  for (const auto& [script, message] : cases) {
+    runner.reset();
+    MakeRuntime();
+    Engine::Settings::SetInt("MergeTutorial", 5);
+    Engine::Settings::SetInt("FightTutorialShown", 101);
+    Engine::Settings::SetInt("CurrencyAmount", 1000);
+    Content::Boot(*runtime);
+    Run(std::string(OpenTheBoard) + script);
+    EXPECT_EQ(runner->GetStatus(), Automation::ScriptRunner::Status::Failed) << script;
+    EXPECT_NE(runner->Failure().find(message), std::string::npos) << runner->Failure();
+  }
+}
+
 }  // namespace
