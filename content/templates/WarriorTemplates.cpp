@@ -38,6 +38,16 @@ Color Trim(int level) {
 
 const Color Skin = Color::FromHex("#F1C27D");
 
+// The cloth a figure wears tells its side at a glance: the player's kinds in
+// their own colours, the castle's defenders all in the castle's red.
+Color Uniform(WarriorType kind, WarriorSide side) {
+  static const std::array<Color, 4> player{Color::FromHex("#3D7DD8"), Color::FromHex("#3E8E41"),
+                                           Color::FromHex("#8D6E63"), Color::FromHex("#5C6BC0")};
+  static const std::array<Color, 4> defender{Color::FromHex("#C0392B"), Color::FromHex("#962D2D"),
+                                             Color::FromHex("#9C3D2E"), Color::FromHex("#B3261E")};
+  return (side == WarriorSide::Player ? player : defender)[static_cast<size_t>(kind)];
+}
+
 // Higher levels stand a little taller.
 float LevelScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1); }
 
@@ -45,8 +55,7 @@ float LevelScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1
 Vector3 OnArm(WarriorType kind, Vector3 inBody) { return inBody - CombatOf(kind).pivot; }
 
 // Each builder returns the arm the attack swings.
-Engine::Transform& BuildSwordsman(Engine::Transform& body, int level) {
-  const Color tunic = Color::FromHex("#3D7DD8");
+Engine::Transform& BuildSwordsman(Engine::Transform& body, int level, Color tunic) {
   BodyPart(body, "Torso", MeshFactory::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
   BodyPart(body, "Head", MeshFactory::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
   Part(body, "Helmet", MeshFactory::Cone(0.25f, 0.3f, 10), Trim(level), {{0, 1.55f, 0}});
@@ -61,8 +70,7 @@ Engine::Transform& BuildSwordsman(Engine::Transform& body, int level) {
   return arm;
 }
 
-Engine::Transform& BuildArcher(Engine::Transform& body, int level) {
-  const Color cloak = Color::FromHex("#3E8E41");
+Engine::Transform& BuildArcher(Engine::Transform& body, int level, Color cloak) {
   BodyPart(body, "Torso", MeshFactory::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
   BodyPart(body, "Head", MeshFactory::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
   Part(body, "Hood", MeshFactory::Cone(0.26f, 0.35f, 10), cloak, {{0, 1.5f, 0.02f}});
@@ -76,8 +84,7 @@ Engine::Transform& BuildArcher(Engine::Transform& body, int level) {
   return arm;
 }
 
-Engine::Transform& BuildGiant(Engine::Transform& body, int level) {
-  const Color hide = Color::FromHex("#8D6E63");
+Engine::Transform& BuildGiant(Engine::Transform& body, int level, Color hide) {
   BodyPart(body, "Legs", MeshFactory::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
   BodyPart(body, "Torso", MeshFactory::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
   BodyPart(body, "Head", MeshFactory::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
@@ -90,12 +97,13 @@ Engine::Transform& BuildGiant(Engine::Transform& body, int level) {
   return arm;
 }
 
-Engine::Transform& BuildElephant(Engine::Transform& body, int level) {
+Engine::Transform& BuildElephant(Engine::Transform& body, int level, Color headdress) {
   const Color grey = Color::FromHex("#9E9E9E");
   for (float x : {-0.35f, 0.35f})
     for (float z : {-0.45f, 0.45f}) BodyPart(body, "Leg", MeshFactory::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
   BodyPart(body, "Torso", MeshFactory::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
   BodyPart(body, "Head", MeshFactory::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
+  BodyPart(body, "Headdress", MeshFactory::Box({0.5f, 0.12f, 0.4f}), headdress, {{0, 1.5f, -0.85f}});
   // The trunk and the tusks lash up at the enemy in front.
   Engine::Transform& arm = MakeArm(body, WarriorType::Elephant);
   BodyPart(arm, "Trunk", MeshFactory::Cylinder(0.09f, 0.7f, 8), grey,
@@ -158,14 +166,15 @@ void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack,
   view->_text = level;
 }
 
-Engine::Transform& BuildModel(Engine::Transform& body, WarriorType kind, int level) {
+Engine::Transform& BuildModel(Engine::Transform& body, WarriorType kind, int level, WarriorSide side) {
+  const Color uniform = Uniform(kind, side);
   switch (kind) {
-    case WarriorType::Swordman: return BuildSwordsman(body, level);
-    case WarriorType::Archer: return BuildArcher(body, level);
-    case WarriorType::Giant: return BuildGiant(body, level);
+    case WarriorType::Swordman: return BuildSwordsman(body, level, uniform);
+    case WarriorType::Archer: return BuildArcher(body, level, uniform);
+    case WarriorType::Giant: return BuildGiant(body, level, uniform);
     case WarriorType::Elephant: break;
   }
-  return BuildElephant(body, level);
+  return BuildElephant(body, level, uniform);
 }
 
 // The models face away from their object's forward, towards the board's
@@ -180,7 +189,7 @@ void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, Warrior
   Engine::GameObject* model = Engine::Runtime::Current().CreateObject("Model", &root.transform());
   Engine::GameObject* body = Engine::Runtime::Current().CreateObject("Body", &model->transform());
   body->transform().SetLocalScale(Vector3::One() * LevelScale(level));
-  Engine::Transform& arm = BuildModel(body->transform(), kind, level);
+  Engine::Transform& arm = BuildModel(body->transform(), kind, level, side);
   auto* animator = model->AddComponent<Engine::Animator>();
   animator->SetController(WarriorController(kind));
   ArmForBattle(*warrior, kind, side, *model, arm);

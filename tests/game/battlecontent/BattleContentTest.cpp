@@ -15,6 +15,7 @@
 #include "content/templates/WarriorTemplates.h"
 #include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/AnimationPrefs.h"
@@ -92,6 +93,27 @@ TEST_F(BattleContentTest, EveryTemplateWaitsWithItsTreeAndAgentOffOnItsSideWithA
       }
     }
   }
+}
+
+// A player tells the sides apart by their clothes: every defender wears a colour no warrior of the player's wears.
+TEST_F(BattleContentTest, EveryDefenderWearsAColourNoneOfThePlayersWarriorsWears) {
+  const auto bodyColours = [this](const std::string& name) {
+    std::vector<Engine::Color> colours;
+    for (const auto* renderer : runtime->Templates().Dormant(name)->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true))
+      colours.push_back(renderer->SharedMaterial()->Color());
+    return colours;
+  };
+  std::vector<Engine::Color> players;
+  for (WarriorType kind : Kinds)
+    for (int level = 1; level <= Content::Templates::WarriorLevels(kind); ++level)
+      for (const Engine::Color& colour : bodyColours(WarriorTemplateName(kind, level))) players.push_back(colour);
+  for (WarriorType kind : Kinds)
+    for (int level = 1; level <= Content::Templates::WarriorLevels(kind); ++level) {
+      const auto own = bodyColours(DefenderTemplateName(kind, level));
+      EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&players](const Engine::Color& colour) {
+        return std::find(players.begin(), players.end(), colour) == players.end();
+      })) << DefenderTemplateName(kind, level);
+    }
 }
 
 TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
