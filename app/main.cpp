@@ -37,6 +37,7 @@ Engine::RuntimeConfig MakeConfig(const GameOptions& options, const std::string& 
   config.persistentDataPath = dataPath;
   config.assetPath = AssetFolder();
   config.seed = options.seed;
+  config.writeSavesInBackground = true;
   if (options.language == "ru") config.language = Engine::SystemLanguage::Russian;
   if (options.language == "en") config.language = Engine::SystemLanguage::English;
   return config;

@@ -13,6 +13,7 @@
 #include "engine/core/SettingsStore.h"
 #include "game/progress/MergeUnitsListFormat.h"
 #include "game/progress/SaveLoadSystem.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FileContents.h"
 
@@ -26,8 +27,19 @@ std::uint64_t Fnv1a(const std::string& bytes, std::uint64_t hash = 1469598103934
   return hash;
 }
 
-class SavedBytesTest : public Testing::EngineFixture {
+struct WriteMode {
+  std::string name;
+  bool inBackground;
+};
+
+class SavedBytesTest : public Testing::EngineFixture, public ::testing::WithParamInterface<WriteMode> {
  protected:
+  void SetUp() override {
+    Engine::RuntimeConfig config;
+    config.writeSavesInBackground = GetParam().inBackground;
+    MakeRuntime(config);
+  }
+
   // Draws from the raw generator only: its sequence is the same with every standard library.
   int Draw(int below) { return static_cast<int>(_moments() % static_cast<std::uint32_t>(below)); }
 
@@ -80,11 +92,15 @@ class SavedBytesTest : public Testing::EngineFixture {
   std::mt19937 _moments{20261225};
 };
 
-TEST_F(SavedBytesTest, ASeededRunLeavesTheSameBytesOnTheDisk) {
+TEST_P(SavedBytesTest, ASeededRunLeavesTheSameBytesOnTheDisk) {
   Play(400);
   ASSERT_TRUE(runtime->HasQuit());
   EXPECT_FALSE(std::filesystem::exists(data.File(Engine::FileJournal::FileName)));
   EXPECT_EQ(DiskHash(), 17103029123535195463u);
 }
+
+INSTANTIATE_TEST_SUITE_P(WrittenAtOnceOrInTheBackground, SavedBytesTest,
+                         ::testing::Values(WriteMode{"at once", false}, WriteMode{"in the background", true}),
+                         Testing::ByName());
 
 }  // namespace
