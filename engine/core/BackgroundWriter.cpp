@@ -43,9 +43,14 @@ void BackgroundWriter::Submit(Entries entries) {
   _workOrStop.notify_one();
 }
 
+void BackgroundWriter::WaitForRoom() {
+  std::unique_lock<std::mutex> lock(_mutex);
+  _written.wait(lock, [this] { return !_writing || _waiting.empty(); });
+}
+
 void BackgroundWriter::WaitUntilIdle() {
   std::unique_lock<std::mutex> lock(_mutex);
-  _idle.wait(lock, [this] { return !_writeRequested && !_writing; });
+  _written.wait(lock, [this] { return !_writeRequested && !_writing; });
 }
 
 bool BackgroundWriter::HasFailedChanges() const {
@@ -90,7 +95,7 @@ void BackgroundWriter::Run() {
       _errors.push_back(std::move(error));
       KeepForTheNextChange(std::move(change));
     }
-    if (!_writeRequested) _idle.notify_all();
+    _written.notify_all();
   }
 }
 

@@ -6,6 +6,9 @@
 // holds each file's newest content: the state of the latest of them. A change
 // that failed waits and goes with the next one, so files submitted together
 // are never written apart. Destroying the writer writes what is still waiting.
+// A caller that must not run far ahead of the disk (the player's actions, so
+// that a kill or a power cut loses at most the last of them) waits for room
+// first: then no more than one change waits behind the one being written.
 //
 // Everything the two threads share is behind one lock; the commit itself runs
 // outside it, on the writer's thread only.
@@ -32,6 +35,8 @@ class BackgroundWriter {
 
   // Queues files to be written together; with none, tries again a change that failed.
   void Submit(std::vector<FileJournal::Entry> entries);
+  // Blocks while a change is being written and another already waits behind it.
+  void WaitForRoom();
   // Blocks until everything submitted has been written or has failed.
   void WaitUntilIdle();
   // True while the content of a change that failed waits for the next one.
@@ -47,7 +52,7 @@ class BackgroundWriter {
   Commit _commit;
   mutable std::mutex _mutex;
   std::condition_variable _workOrStop;
-  std::condition_variable _idle;
+  std::condition_variable _written;  // a change was written, or failed
   std::vector<FileJournal::Entry> _waiting;  // one entry per file, its newest content
   bool _writeRequested = false;
   bool _writing = false;

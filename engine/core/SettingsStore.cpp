@@ -137,6 +137,7 @@ bool SettingsStore::Save() {
 }
 
 bool SettingsStore::SaveWith(const std::string& fileName, std::string content, std::string& error) {
+  if (_writer) _writer->WaitForRoom();
   _waitingFiles[fileName] = std::move(content);
   return Commit(_changed, error);
 }

@@ -45,7 +45,8 @@ class SettingsStore {
   // Writes `content` to the file `fileName` of the store's folder and the
   // store's unsaved changes as one change. When that fails the file waits and
   // goes with the store's next save, so the two are never written apart.
-  // False, with `error`, when it failed; a background write always takes it.
+  // False, with `error`, when it failed; a background write always takes it,
+  // once no other change waits behind the one on its way to the disk.
   bool SaveWith(const std::string& fileName, std::string content, std::string& error);
   void FlushIfChanged();
   // Returns once everything saved so far is on the disk or has failed (and

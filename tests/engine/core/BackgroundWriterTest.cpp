@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -122,6 +123,19 @@ TEST_F(BackgroundWriterTest, AFailedChangeGoesWithTheNextSoItsFilesAreNeverWritt
   writer.WaitUntilIdle();
   EXPECT_FALSE(writer.HasFailedChanges());
   EXPECT_EQ(Describe(commit.Changes().back()), "board.dat=paid board;settings.json=music off;");
+}
+
+// The player's actions never run more than one change ahead of the disk.
+TEST_F(BackgroundWriterTest, RoomIsMadeOnlyOnceTheChangeBeingWrittenIsOnTheDisk) {
+  commit.Hold();
+  writer.Submit({{"board.dat", "bought"}});
+  commit.AwaitCommitBegun();
+  writer.WaitForRoom();  // nothing waits behind the change being written: room at once
+  writer.Submit({{"board.dat", "moved"}});
+  std::thread disk([this] { commit.Release(); });
+  writer.WaitForRoom();
+  EXPECT_FALSE(commit.Changes().empty()) << "room was made before the change being written was done";
+  disk.join();
 }
 
 TEST_F(BackgroundWriterTest, NothingToTryAgainWritesNothing) {
