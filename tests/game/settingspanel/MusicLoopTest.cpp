@@ -5,7 +5,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "content/audio/MusicContent.h"
 #include "content/audio/MusicLoop.h"
+#include "engine/audio/AudioSource.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
@@ -28,6 +31,25 @@ TEST(MusicLoopTest, IsTheSameTwentySecondsOfSoundOnEveryRun) {
 
 TEST(MusicLoopTest, EveryCallSharesTheOneRendering) {
   EXPECT_EQ(Content::Audio::MusicLoop(), Content::Audio::MusicLoop());
+}
+
+// A window's game renders the loop while it starts: a board that opens sooner
+// does not wait for it, and its music starts once the loop is there.
+class MusicWhileTheLoopRendersTest : public Testing::GameFixture {};
+
+TEST_F(MusicWhileTheLoopRendersTest, TheSceneOpensAtOnceAndTheMusicStartsWhenTheLoopIsReady) {
+  Content::Audio::PrepareMusicLoop();
+  if (!Content::Audio::MusicLoopIsBeingRendered()) GTEST_SKIP() << "the loop was rendered earlier in this process";
+  Engine::GameObject* music = Content::Audio::BuildMusic();
+  auto* source = music->GetComponent<Engine::AudioSource>();
+  EXPECT_EQ(source->Clip(), nullptr) << "the scene waited for the loop";
+  Step(2);
+  const auto loop = Content::Audio::MusicLoop();  // the test waits for it instead
+  Step();
+  EXPECT_EQ(source->Clip(), loop);
+  EXPECT_TRUE(source->IsPlaying());
+  Step(30);
+  EXPECT_TRUE(source->IsPlaying()) << "started once, and looping";
 }
 
 }  // namespace
