@@ -13,6 +13,7 @@
 #include "app/SaveTool.h"
 #include "app/ScriptedRun.h"
 #include "app/WindowedLoop.h"
+#include "content/audio/MusicLoop.h"
 #include "content/GameContent.h"
 #include "content/ShippedAssets.h"
 #include "engine/core/Application.h"
@@ -37,6 +38,7 @@ Engine::RuntimeConfig MakeConfig(const GameOptions& options, const std::string& 
   config.persistentDataPath = dataPath;
   config.assetPath = AssetFolder();
   config.seed = options.seed;
+  config.writeSavesInBackground = true;
   if (options.language == "ru") config.language = Engine::SystemLanguage::Russian;
   if (options.language == "en") config.language = Engine::SystemLanguage::English;
   return config;
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
     std::cerr << fmt::format("mergesiege: cannot use the data folder '{}': {}\n", dataPath, *problem);
     return 2;
   }
+  // A window's game renders its music while it starts and opens the board without waiting for it; a headless
+  // run renders it where the board first asks, so that it repeats frame for frame.
+  if (ShouldOpenWindow(options)) Content::Audio::PrepareMusicLoop();
   Engine::Runtime runtime(MakeConfig(options, dataPath));
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 

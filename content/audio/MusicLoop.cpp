@@ -1,6 +1,10 @@
 #include "content/audio/MusicLoop.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
+#include <future>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/Sequencer.h"
@@ -48,28 +52,47 @@ const Instrument Bell{Waveform::Sine, 0.2f, Envelope::Percussive(0.6f)};
 const NoiseBurst Shaker{0.05f, 0.3f, Envelope::Percussive(0.05f)};
 const NoiseBurst Thump{0.12f, 0.9f, Envelope::Percussive(0.12f)};
 
+using Rendering = std::shared_future<std::shared_ptr<const Engine::AudioClip>>;
+
+// Rendered once: every opening of the board plays the same loop. The first
+// request decides where: on a thread of its own, or at the first use.
+// Without `where`, only what was requested so far (possibly nothing).
+Rendering TheRendering(std::optional<std::launch> where) {
+  static std::mutex guard;
+  static Rendering rendering;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!rendering.valid() && where) rendering = std::async(*where, RenderMusicLoop).share();
+  return rendering;
+}
+
 }  // namespace
 
-std::shared_ptr<const Engine::AudioClip> MusicLoop() {
-  // Rendered once: every opening of the board plays the same loop.
-  static const auto clip = [] {
-    Sequencer music(BeatsPerMinute, Bars * BeatsPerBar);
-    for (int bar = 0; bar < Bars; ++bar) {
-      const auto start = static_cast<float>(bar * BeatsPerBar);
-      const Bar& harmony = Progression[static_cast<size_t>(bar) % Progression.size()];
-      music.AddChord(start, BeatsPerBar, harmony.chord, Pad);
-      music.AddNote(start, 1.5f, harmony.bass, Bass);
-      music.AddNote(start + 2, 1.5f, harmony.bass + 7, Bass);
-      for (int eighth = 0; eighth < 8; ++eighth) {
-        const float beat = start + static_cast<float>(eighth) * 0.5f;
-        if (const int note = Melody[static_cast<size_t>(bar)][static_cast<size_t>(eighth)]; note != 0)
-          music.AddNote(beat, 0.5f, note, Bell);
-        music.AddHit(beat, eighth % 4 == 0 ? Thump : Shaker);
-      }
+void PrepareMusicLoop() { TheRendering(std::launch::async); }
+
+bool MusicLoopIsBeingRendered() {
+  const Rendering rendering = TheRendering(std::nullopt);
+  return rendering.valid() &&
+         rendering.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+std::shared_ptr<const Engine::AudioClip> MusicLoop() { return TheRendering(std::launch::deferred).get(); }
+
+std::shared_ptr<const Engine::AudioClip> RenderMusicLoop() {
+  Sequencer music(BeatsPerMinute, Bars * BeatsPerBar);
+  for (int bar = 0; bar < Bars; ++bar) {
+    const auto start = static_cast<float>(bar * BeatsPerBar);
+    const Bar& harmony = Progression[static_cast<size_t>(bar) % Progression.size()];
+    music.AddChord(start, BeatsPerBar, harmony.chord, Pad);
+    music.AddNote(start, 1.5f, harmony.bass, Bass);
+    music.AddNote(start + 2, 1.5f, harmony.bass + 7, Bass);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const float beat = start + static_cast<float>(eighth) * 0.5f;
+      if (const int note = Melody[static_cast<size_t>(bar)][static_cast<size_t>(eighth)]; note != 0)
+        music.AddNote(beat, 0.5f, note, Bell);
+      music.AddHit(beat, eighth % 4 == 0 ? Thump : Shaker);
     }
-    return music.Render("MusicLoop");
-  }();
-  return clip;
+  }
+  return music.Render("MusicLoop");
 }
 
 }  // namespace Content::Audio

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -34,8 +34,10 @@ class FileDescriptor {
   int _fd;
 };
 
+// Through the error category rather than strerror: the background writer
+// describes its failures on a thread of its own.
 std::string Describe(const std::string& what, const std::string& path) {
-  return what + " '" + path + "': " + std::strerror(errno);
+  return what + " '" + path + "': " + std::generic_category().message(errno);
 }
 
 bool WriteAll(const FileDescriptor& file, const std::string& content) {

@@ -24,7 +24,7 @@ Runtime::Runtime(RuntimeConfig config)
   _survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   // Objects made before any scene is opened (tests, tools) live in an untitled scene.
   _loadedScenes.push_back(std::make_unique<Scene>("Untitled", -2));
-  _settings = std::make_unique<SettingsStore>(_config.persistentDataPath);
+  _settings = std::make_unique<SettingsStore>(_config.persistentDataPath, _config.writeSavesInBackground);
 }
 
 Runtime::~Runtime() {
@@ -475,6 +475,7 @@ void Runtime::Shutdown() {
   CompactRegistry();
   _routines.Clear();
   _settings->FlushIfChanged();
+  _settings->WaitUntilWritten();  // the last state is on the disk before the game is gone
   _hasQuit = true;
 }
 

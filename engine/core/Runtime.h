@@ -31,6 +31,9 @@ struct RuntimeConfig {
   std::string assetPath;            // shipped files (assets/)
   std::uint64_t seed = 0;
   std::optional<SystemLanguage> language;  // overrides the device language
+  // The game writes its saves and settings on a thread of its own, so that no
+  // frame waits for the disk; tests and tools find them on the disk at once.
+  bool writeSavesInBackground = false;
 };
 
 // Engine services hook themselves into the frame at fixed places.

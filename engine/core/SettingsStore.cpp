@@ -10,9 +10,15 @@
 
 namespace Engine {
 
-SettingsStore::SettingsStore(std::string folder) : _folder(std::move(folder)), _journal(_folder) {
+SettingsStore::SettingsStore(std::string folder, bool writeInBackground)
+    : _folder(std::move(folder)), _journal(_folder) {
   _journal.Recover();
   Load();
+  if (writeInBackground)
+    _writer = std::make_unique<BackgroundWriter>(
+        [journal = _journal](const std::vector<FileJournal::Entry>& entries, std::string& error) {
+          return journal.Commit(entries, error);
+        });
 }
 
 std::string SettingsStore::FilePath() const { return _folder + "/" + FileName; }
@@ -99,11 +105,27 @@ bool SettingsStore::Commit(bool withStore, std::string& error) {
   std::vector<FileJournal::Entry> entries;
   for (const auto& [name, content] : _waitingFiles) entries.push_back({name, content});
   if (withStore) entries.push_back({FileName, Serialized()});
-  if (!_journal.Commit(entries, error)) return false;
+  if (_writer) {
+    _writer->Submit(std::move(entries));
+  } else {
+    if (!_journal.Commit(entries, error)) return false;
+    _lastSaveFailed = false;
+  }
   _waitingFiles.clear();
   if (withStore) _changed = false;
-  _lastSaveFailed = false;
   return true;
+}
+
+bool SettingsStore::HasUnsavedChanges() const {
+  return _changed || !_waitingFiles.empty() || (_writer && _writer->HasFailedChanges());
+}
+
+// A failure is told once; the next success ends it.
+void SettingsStore::ReportBackgroundFailures() {
+  const std::vector<std::string> errors = _writer->TakeErrors();
+  if (!errors.empty() && !_lastSaveFailed)
+    Debug::LogError(fmt::format("The settings could not be saved: {}", errors.front()));
+  _lastSaveFailed = !errors.empty() || _writer->HasFailedChanges();
 }
 
 bool SettingsStore::Save() {
@@ -115,12 +137,20 @@ bool SettingsStore::Save() {
 }
 
 bool SettingsStore::SaveWith(const std::string& fileName, std::string content, std::string& error) {
+  if (_writer) _writer->WaitForRoom();
   _waitingFiles[fileName] = std::move(content);
   return Commit(_changed, error);
 }
 
 void SettingsStore::FlushIfChanged() {
+  if (_writer) ReportBackgroundFailures();
   if (HasUnsavedChanges()) Save();
+}
+
+void SettingsStore::WaitUntilWritten() {
+  if (!_writer) return;
+  _writer->WaitUntilIdle();
+  ReportBackgroundFailures();
 }
 
 int Settings::GetInt(const std::string& key, int defaultValue) { return Runtime::Current().Settings().GetInt(key, defaultValue); }

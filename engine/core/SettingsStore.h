@@ -4,11 +4,15 @@
 // folder. Writes replace the file atomically; the engine flushes the store at
 // the end of every frame in which it changed and at quit. Another file of the
 // folder can be saved together with the store (SaveWith): the two then reach
-// the disk as one change that a kill cannot split.
+// the disk as one change that a kill cannot split. A store made to write in
+// the background hands its saves to a BackgroundWriter and reports the
+// writes that failed at the end of a later frame.
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
+#include "engine/core/BackgroundWriter.h"
 #include "engine/core/FileJournal.h"
 
 namespace Engine {
@@ -22,7 +26,7 @@ class SettingsStore {
   // interrupted (FileJournal). A damaged or unreadable file (a folder of that
   // name too) is logged, kept aside as "settings.json.bad", and the store
   // starts empty.
-  explicit SettingsStore(std::string folder);
+  explicit SettingsStore(std::string folder, bool writeInBackground = false);
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -35,15 +39,21 @@ class SettingsStore {
   void DeleteAll();
 
   // Writes the store now (temporary file, flush, rename), with any file still
-  // waiting to be saved with it. False when it could not.
+  // waiting to be saved with it, or hands that to the background writer. False
+  // when it could not.
   bool Save();
   // Writes `content` to the file `fileName` of the store's folder and the
   // store's unsaved changes as one change. When that fails the file waits and
   // goes with the store's next save, so the two are never written apart.
-  // False, with `error`, when it failed.
+  // False, with `error`, when it failed; a background write always takes it,
+  // once no other change waits behind the one on its way to the disk.
   bool SaveWith(const std::string& fileName, std::string content, std::string& error);
   void FlushIfChanged();
-  bool HasUnsavedChanges() const { return _changed || !_waitingFiles.empty(); }
+  // Returns once everything saved so far is on the disk or has failed (and
+  // then been reported): for quitting, and for anything that reads or removes
+  // a file of the folder itself.
+  void WaitUntilWritten();
+  bool HasUnsavedChanges() const;
   const std::map<std::string, Value>& Values() const { return _values; }
   std::string FilePath() const;
 
@@ -54,9 +64,11 @@ class SettingsStore {
   void Set(const std::string& key, Value value);
   std::string Serialized() const;
   bool Commit(bool withStore, std::string& error);
+  void ReportBackgroundFailures();
 
   std::string _folder;
   FileJournal _journal;
+  std::unique_ptr<BackgroundWriter> _writer;  // none: every save is written at once
   // Files whose save with the store failed, by name: their newest content.
   std::map<std::string, std::string> _waitingFiles;
   std::map<std::string, Value> _values;

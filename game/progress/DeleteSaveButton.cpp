@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
 
 void DeleteSaveButton::OnEnable() {
@@ -23,6 +24,8 @@ Engine::UI::Button* DeleteSaveButton::OwnButton() const { return GetComponent<En
 void DeleteSaveButton::OnTap() {
   counter += 1;
   if (counter < maxClick) return;
+  // A board save still being written would bring the file back.
+  Engine::Runtime::Current().Settings().WaitUntilWritten();
   std::error_code ignored;
   std::filesystem::remove(Engine::Application::PersistentDataPath() + "/MergeData.dat", ignored);
   Engine::Settings::DeleteAll();

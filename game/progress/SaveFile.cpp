@@ -17,6 +17,8 @@ void SaveFile::Write(const std::string& fileName, const std::vector<std::uint8_t
 }
 
 bool SaveFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  // A save still on its way to the disk is read as it was saved.
+  Engine::Runtime::Current().Settings().WaitUntilWritten();
   if (!Engine::AtomicFile::Exists(path)) return false;
   if (!Engine::AtomicFile::ReadBytes(path, bytes)) throw SaveFileException(fmt::format("cannot read '{}'", path));
   return true;

@@ -12,9 +12,11 @@ class SaveFile {
   // Replaces the file `fileName` of the persistent data folder in one change
   // with the settings store's unsaved changes (what a purchase paid, what a
   // sale refunded), so a kill never leaves one without the other. Raises
-  // SaveFileException; the file then goes with the store's next save.
+  // SaveFileException; the file then goes with the store's next save. A store
+  // that writes in the background takes it at once and reports a failure itself.
   static void Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
-  // False when there is no file; raises SaveFileException when one exists but cannot be read.
+  // Reads what was last saved, once the store has written it. False when there
+  // is no file; raises SaveFileException when one exists but cannot be read.
   static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes);
   // Copies what a load could not use to path + ".bad", replacing an older copy; a failure is only logged.
   static void KeepDamaged(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -50,6 +50,22 @@ TEST_F(DeleteSaveButtonTest, TheFifthTapWipesEverythingAndCloses) {
   EXPECT_FALSE(Engine::Settings::HasKey("CurrencyAmount")) << "the wiped store was flushed to disk";
 }
 
+// The game's store writes in the background: a board saved just before the reset must not come back after it.
+TEST_F(DeleteSaveButtonTest, ABoardSaveStillBeingWrittenDoesNotOutliveTheReset) {
+  Engine::RuntimeConfig config;
+  config.writeSavesInBackground = true;
+  MakeRuntime(config);
+  Engine::GameObject* object = Make("reset");
+  button = object->AddComponent<Engine::UI::Button>();
+  object->AddComponent<DeleteSaveButton>();
+  std::string error;
+  ASSERT_TRUE(runtime->Settings().SaveWith("MergeData.dat", "board just saved", error)) << error;
+  Tap(5);
+  Step();
+  ASSERT_TRUE(runtime->HasQuit());
+  EXPECT_FALSE(std::filesystem::exists(data.File("MergeData.dat")));
+}
+
 TEST_F(DeleteSaveButtonTest, DisablingRemovesTheRunTimeHandlers) {
   reset->SetEnabled(false);
   EXPECT_TRUE(button->OnClick().Empty());

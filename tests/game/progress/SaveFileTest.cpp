@@ -211,6 +211,18 @@ TEST_F(SaveFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
   EXPECT_EQ(saver.GetLoadedData(), board);
 }
 
+// The game's store writes in the background: a board opened right after a save reads that save.
+TEST_F(SaveFile, ALoadRightAfterABackgroundSaveReadsThatSave) {
+  Engine::RuntimeConfig config;
+  config.writeSavesInBackground = true;
+  MakeRuntime(config);
+  for (int amount = 1; amount <= 5; ++amount) {
+    const auto board = Board({MergeUnitData(0, 1, amount, WarriorType::Swordman)});
+    saver.SaveData(board);
+    EXPECT_EQ(saver.GetLoadedData(), board) << amount;
+  }
+}
+
 TEST_F(SaveFile, ExtremeValuesSurvive) {
   constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
   const auto board = Board({MergeUnitData(Max, Max, Max, WarriorType::Elephant), MergeUnitData()});
