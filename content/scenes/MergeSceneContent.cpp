@@ -7,6 +7,7 @@
 
 #include "content/audio/GameMixer.h"
 #include "content/scenes/BoardCells.h"
+#include "content/scenes/BoardLayout.h"
 #include "content/scenes/BoardLayers.h"
 #include "content/scenes/BoardSounds.h"
 #include "content/scenes/MergeTutorialContent.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/AddNewWarriorButton.h"
 #include "game/board/BattleSceneLoadButton.h"
+#include "game/board/BoardFraming.h"
 #include "game/board/Cell.h"
 #include "game/board/CellBuyHandler.h"
 #include "game/board/CellToBuy.h"
@@ -61,20 +63,34 @@ static_assert(Columns.size() == BoardCells::Columns && StartingRows.size() == Bo
 
 Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 
-void BuildCamera() {
+Engine::Camera* BuildCamera() {
   Engine::GameObject* object = Runtime().CreateObject("Main Camera");
   auto* camera = object->AddComponent<Engine::Camera>();
   camera->SetMain(true);
-  camera->SetFieldOfView(50);
+  camera->SetFieldOfView(40);
   camera->SetBackgroundColor(Color::FromHex("#8CC7E8"));
   object->transform().SetPosition({0, 17.5f, -11.0f});
-  object->transform().SetEulerAngles({60, 0, 0});
+  object->transform().SetEulerAngles({58, 0, 0});
+  return camera;
+}
+
+// The board base's corners, and the heads of the tallest warriors on the far row, must stay in view.
+void FrameBoard(Engine::Camera& camera, Engine::UI::Canvas& canvas) {
+  auto* framing = camera.gameObject().AddComponent<Vantor::Merge::BoardFraming>();
+  framing->_camera = &camera;
+  framing->_canvas = &canvas;
+  framing->_topMargin = BoardLayout::TopBand;
+  framing->_bottomMargin = BoardLayout::BottomBand;
+  framing->_sideMargin = BoardLayout::SideBand;
+  for (float x : {-4.6f, 4.6f})
+    for (float z : {-5.5f, 6.1f}) framing->_extent.push_back({x, -0.25f, z});
+  for (float x : {-4.0f, 4.0f}) framing->_extent.push_back({x, 3.6f, StartingRows[0]});
 }
 
 // The meadow under the board, and the area over which a lifted warrior can be carried.
 void BuildGround() {
   Engine::GameObject* ground = Runtime().CreateObject("Ground");
-  Templates::Part(ground->transform(), "Meadow", Engine::MeshFactory::Plane({40, 40}), Color::FromHex("#7FB069"),
+  Templates::Part(ground->transform(), "Meadow", Engine::MeshFactory::Plane({240, 240}), Color::FromHex("#7FB069"),
                   {{0, -0.5f, 0}});
   Templates::Part(ground->transform(), "BoardBase", Engine::MeshFactory::Box({9.2f, 0.4f, 11.6f}),
                   Color::FromHex("#8B6B4A"), {{0, -0.45f, 0.3f}});
@@ -151,7 +167,7 @@ void BuildBoardLoader(const Board& board) {
 }
 
 CurrencyView* BuildCurrencyView(Engine::Transform& canvas) {
-  Engine::UI::Image* panel = Ui::Panel(canvas, "Currency", Ui::Place::At({0.5f, 1}, {0, -110}, {480, 120}),
+  Engine::UI::Image* panel = Ui::Panel(canvas, "Currency", Ui::Place::At({0.5f, 1}, {0, -BoardLayout::TopBarRow}, {480, 120}),
                                        Color::FromHex("#1F2A44").WithAlpha(0.85f));
   panel->SetCornerRadius(60);
   Ui::Panel(panel->transform(), "Coin", Ui::Place::At({0, 0.5f}, {65, 0}, {80, 80}), Color::FromHex("#F2C14E"),
@@ -187,7 +203,7 @@ std::shared_ptr<const Engine::AnimatorController> PurchaseButtonController() {
 template <class ButtonKind>
 ButtonKind* BuildPurchaseButton(Engine::Transform& canvas, const char* name, float x, Color face,
                                 Engine::UI::ImageShape iconShape) {
-  Engine::UI::Image* panel = Ui::Panel(canvas, name, Ui::Place::At({0.5f, 0}, {x, 170}, {310, 220}), face);
+  Engine::UI::Image* panel = Ui::Panel(canvas, name, Ui::Place::At({0.5f, 0}, {x, BoardLayout::PurchaseRow}, {310, 200}), face);
   panel->SetCornerRadius(36);
   panel->gameObject().AddComponent<Engine::UI::Button>();
   Ui::AddClickPulse(panel->gameObject());
@@ -230,7 +246,7 @@ void BuildPurchaseButtons(Engine::Transform& canvas, const Board& board, Currenc
 }
 
 ViewPanel* BuildLoadingScreen() {
-  Engine::GameObject* canvas = Ui::ScreenCanvas("LoadingCanvas", 100);
+  Engine::GameObject* canvas = Ui::ScreenCanvas("LoadingCanvas", Ui::LoadingScreenOrder);
   canvas->AddComponent<Engine::UI::GraphicRaycaster>();
   Engine::UI::Image* screen = Ui::Panel(canvas->transform(), "LoadingScreen", Ui::Place::Fill(),
                                         Color::FromHex("#2B3A55"), Engine::UI::ImageShape::Rectangle);
@@ -240,7 +256,7 @@ ViewPanel* BuildLoadingScreen() {
 
 void BuildBattleButton(Engine::Transform& canvas, const Board& board, ViewPanel& loadingScreen) {
   Engine::UI::Button* button = Ui::ButtonWithLabel(canvas, "BattleButton",
-                                                   Ui::Place::At({0.5f, 0}, {0, 410}, {620, 150}),
+                                                   Ui::Place::At({0.5f, 0}, {0, BoardLayout::BattleRow}, {560, 130}),
                                                    Color::FromHex("#E4572E"), "", 72);
   auto* battle = button->gameObject().AddComponent<Vantor::Merge::BattleSceneLoadButton>();
   battle->_cellsField = board.field;
@@ -253,7 +269,7 @@ void BuildBattleButton(Engine::Transform& canvas, const Board& board, ViewPanel&
 void BuildMergeScene() {
   BoardLayers::Name();
   Templates::RegisterGameTemplates(Runtime().Templates());
-  BuildCamera();
+  Engine::Camera* camera = BuildCamera();
   BuildGround();
   auto* currency = Runtime().CreateObject("CurrencyHandler")->AddComponent<CurrencyHandler>();
   const Board board = BuildBoard();
@@ -261,6 +277,7 @@ void BuildMergeScene() {
 
   Engine::GameObject* canvas = Ui::ScreenCanvas("BoardCanvas", 0);
   canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  FrameBoard(*camera, *canvas->GetComponent<Engine::UI::Canvas>());
   CurrencyView* view = BuildCurrencyView(canvas->transform());
   BuildPurchaseButtons(canvas->transform(), board, *currency, *view);
   BuildBattleButton(canvas->transform(), board, *BuildLoadingScreen());

@@ -77,7 +77,7 @@ SettingsViewPanel* BuildPanel(Engine::Transform& canvas) {
 
 // Three bars on a round button: the menu sign needs no glyph outside the font.
 void BuildOpenButton(Engine::Transform& canvas, SettingsViewPanel& panel) {
-  Image* face = Ui::Panel(canvas, "SettingsButton", Place::At({1, 1}, {-100, -100}, {130, 130}), Accent,
+  Image* face = Ui::Panel(canvas, "SettingsButton", Place::At({1, 1}, {-95, -95}, {130, 130}), Accent,
                           ImageShape::Circle);
   for (float y : {-28.0f, 0.0f, 28.0f})
     Ui::Panel(face->transform(), "Bar", Place::At({0.5f, 0.5f}, {0, y}, {64, 12}), Color::White())->SetRaycastTarget(false);
@@ -95,17 +95,19 @@ void EnsureClickable(Engine::Transform& canvas) {
 
 void BuildSettingsButtonAndPanel(Engine::Transform& canvas) {
   EnsureClickable(canvas);
-  // The panel is made first so that its labels are filled before the button's
-  // first step hides it; it is then moved on top of the button.
-  SettingsViewPanel* panel = BuildPanel(canvas);
+  // The open panel is a window: on a canvas of its own, above the tutorial's
+  // hints and the other windows, so its backdrop takes every click. It is made
+  // first so that its labels are filled before the button's first step hides it.
+  Engine::GameObject* windowCanvas = Ui::ScreenCanvas("SettingsCanvas", Ui::SettingsWindowOrder);
+  windowCanvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  SettingsViewPanel* panel = BuildPanel(windowCanvas->transform());
   BuildOpenButton(canvas, *panel);
-  panel->transform().SetAsLastSibling();
 }
 
 void BuildScreenShotButton(Engine::Transform& canvas) {
   EnsureClickable(canvas);
   // A camera drawn from shapes: a body and a lens.
-  Image* body = Ui::Panel(canvas, "ScreenShotButton", Place::At({0, 1}, {90, -100}, {110, 80}), Color(0, 0, 0, 0.35f));
+  Image* body = Ui::Panel(canvas, "ScreenShotButton", Place::At({0, 1}, {95, -95}, {120, 90}), Color(0, 0, 0, 0.35f));
   Ui::Panel(body->transform(), "Lens", Place::At({0.5f, 0.5f}, {0, 0}, {44, 44}), Color::White(), ImageShape::Circle)
       ->SetRaycastTarget(false);
   body->gameObject().AddComponent<Engine::UI::Button>();
