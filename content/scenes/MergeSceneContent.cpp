@@ -42,6 +42,7 @@
 #include "game/board/WarriorsMergeSpawner.h"
 #include "game/progress/CurrencyHandler.h"
 #include "game/progress/CurrencyView.h"
+#include "game/shell/IdleFrameRateSetting.h"
 #include "game/shell/ViewPanel.h"
 
 namespace Content::Scenes {
@@ -270,6 +271,8 @@ void BuildMergeScene() {
   BoardLayers::Name();
   Templates::RegisterGameTemplates(Runtime().Templates());
   Engine::Camera* camera = BuildCamera();
+  // A board left alone only bobs and pulses: the window may slow down until the player comes back.
+  camera->gameObject().AddComponent<IdleFrameRateSetting>();
   BuildGround();
   auto* currency = Runtime().CreateObject("CurrencyHandler")->AddComponent<CurrencyHandler>();
   const Board board = BuildBoard();
