@@ -1,5 +1,6 @@
 #include "content/ui/SettingsPanelContent.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "content/audio/MusicContent.h"
 #include "content/ui/InterfaceAnimations.h"
 #include "content/ui/UiFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tweenui/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/settings/SettingsExitButton.h"
 #include "game/settings/SettingsOpenButton.h"
@@ -104,13 +108,31 @@ void BuildSettingsButtonAndPanel(Engine::Transform& canvas) {
   BuildOpenButton(canvas, *panel);
 }
 
+// A white flash over the whole screen, as a camera's: the player sees the picture was taken.
+// The picture itself is of the frame before the flash.
+std::function<void()> BuildScreenFlash() {
+  Engine::GameObject* flashCanvas = Ui::ScreenCanvas("ScreenFlashCanvas", Ui::ScreenFlashOrder);
+  Image* flash = Ui::Panel(flashCanvas->transform(), "ScreenFlash", Place::Fill(), Color::White(), ImageShape::Rectangle);
+  flash->SetRaycastTarget(false);
+  auto* group = flash->gameObject().AddComponent<Engine::UI::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  Engine::Ref<Engine::UI::CanvasGroup> fading = group;
+  return [fading] {
+    if (!fading) return;
+    Engine::Tweens::Kill(*fading);
+    fading->SetAlpha(0.85f);
+    Engine::UiTweens::Fade(*fading, 0, 0.4f);
+  };
+}
+
 void BuildScreenShotButton(Engine::Transform& canvas) {
   EnsureClickable(canvas);
   // A camera drawn from shapes: a body and a lens.
   Image* body = Ui::Panel(canvas, "ScreenShotButton", Place::At({0, 1}, {95, -95}, {120, 90}), Color(0, 0, 0, 0.35f));
   Ui::Panel(body->transform(), "Lens", Place::At({0.5f, 0.5f}, {0, 0}, {44, 44}), Color::White(), ImageShape::Circle)
       ->SetRaycastTarget(false);
-  body->gameObject().AddComponent<Engine::UI::Button>();
+  body->gameObject().AddComponent<Engine::UI::Button>()->AddContentListener(BuildScreenFlash());
   body->gameObject().AddComponent<ScreenShotController>();
   Ui::AddClickPulse(body->gameObject());
 }

@@ -17,6 +17,7 @@ inline constexpr int HintsOrder = 40;
 inline constexpr int RewardWindowOrder = 50;
 inline constexpr int SettingsWindowOrder = 60;
 inline constexpr int LoadingScreenOrder = 100;
+inline constexpr int ScreenFlashOrder = 200;
 
 // The portrait layout every screen canvas is designed for.
 inline constexpr Engine::Vector2 ReferenceResolution{1080, 1920};

@@ -5,7 +5,7 @@
 
 class IdleFrameRateSetting : public Engine::Component {
  public:
-  int _idleFrameRate = 12;
+  int _idleFrameRate = 6;
 
   void OnEnable() override;
   void OnDisable() override;
