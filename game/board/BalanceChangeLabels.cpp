@@ -17,7 +17,8 @@ std::string BalanceChangeLabels::TextFor(int change) {
 
 void BalanceChangeLabels::OnEnable() {
   if (!_currency) return;
-  _shownBalance = _currency->CurrentMoneyAmount();
+  // The handler reads the stored balance after this and announces it at its start: that first word is no change.
+  _shownBalance.reset();
   _currency->CurrencyAmountChanged.Add(this, &BalanceChangeLabels::OnCurrencyAmountChanged);
 }
 
@@ -26,8 +27,10 @@ void BalanceChangeLabels::OnDisable() {
 }
 
 void BalanceChangeLabels::OnCurrencyAmountChanged(int balance, bool /*grew*/) {
-  const long long change = static_cast<long long>(balance) - _shownBalance;
+  const std::optional<int> before = _shownBalance;
   _shownBalance = balance;
+  if (!before) return;
+  const long long change = static_cast<long long>(balance) - *before;
   if (change != 0) ShowChange(static_cast<int>(change));
 }
 

@@ -2,6 +2,7 @@
 // Every change of the balance floats up from the coin counter as a short
 // label: "+50" in green for a refund or a reward, "-100" in red for a
 // purchase. Each label rises, fades and removes itself.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -35,7 +36,8 @@ class BalanceChangeLabels : public Engine::Component {
   void OnCurrencyAmountChanged(int balance, bool grew);
   void ShowChange(int change);
 
-  int _shownBalance = 0;
+  // The balance last announced; none until the handler's first announcement.
+  std::optional<int> _shownBalance;
 };
 
 }  // namespace Vantor::Merge
