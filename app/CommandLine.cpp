@@ -8,6 +8,9 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "app/ScriptedRun.h"
 #include "engine/ads/AdApplicationKey.h"
@@ -50,8 +53,17 @@ const CLI::Validator SeedNumber(
     },
     "0..2^64-1");
 
+const CLI::Validator WindowSizeText(
+    [](std::string& text) {
+      return ParseWindowSize(text) ? std::string()
+                                   : fmt::format("Value {} is not a size WxH with each side from {} to {}", text,
+                                                 MinWindowSide, MaxWindowSide);
+    },
+    "WxH");
+
 void AddBuildSettings(CLI::App& app, GameOptions& options) {
   app.add_flag("!--no-log", options.log, "Switch the game's own log lines off (ads, analytics, texts)");
+  app.add_flag("--log-lines", options.logLines, "Show the game's own log lines on the screen too (a developer's aid)");
   app.add_option("--analytics", options.analytics, "Report analytics events to analytics.jsonl: on or off")
       ->check(CLI::IsMember(OnOff));
   app.add_option("--test-ads", options.testAds, "Run the ad SDK in testing mode: on or off")
@@ -94,6 +106,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
   app.add_option("--screenshot", options.screenshot,
                  "Capture the frame at --seconds (default 1) or after --frames to this PNG file, then quit; "
                  "drawn offscreen when headless or without a display");
+  std::string windowSize;
+  auto* size = app.add_option("--window-size", windowSize,
+                              "Size of the window, or of the offscreen picture, in pixels: WxH (default 540x960)")
+                   ->check(WindowSizeText);
   AddBuildSettings(app, options);
   AddAutomationOptions(app, options);
 
@@ -105,12 +121,31 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     return app.exit(error);
   }
   if (save->parsed()) options.saveTool.insert(options.saveTool.begin(), "save");
+  if (size->count() > 0) options.windowSize = ParseWindowSize(windowSize);
   return std::nullopt;
+}
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (value < MinWindowSide || value > MaxWindowSide) return std::nullopt;
+    return value;
+  };
+  const std::string_view whole(text);
+  const auto width = side(whole.substr(0, cross));
+  const auto height = side(whole.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return WindowSize{*width, *height};
 }
 
 Content::GameConfig MakeGameConfig(const GameOptions& options) {
   Content::GameConfig config;
   config.isNeedLog = options.log;
+  config.showLogLines = options.logLines;
   config.analyticIsActive = options.analytics;
   config.isTestAd = options.testAds;
   if (!options.adSettingsFile.empty()) config.ads = Engine::AdSettings::FromJson(ReadFile(options.adSettingsFile));

@@ -7,6 +7,17 @@
 
 #include "content/GameConfig.h"
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// "WxH" in pixels, each side from MinWindowSide to MaxWindowSide; nothing when the text is not that.
+inline constexpr int MinWindowSide = 120;
+inline constexpr int MaxWindowSide = 8192;
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+
 struct GameOptions {
   bool headless = false;
   std::string dataDir;
@@ -16,8 +27,12 @@ struct GameOptions {
   std::optional<long> frames;
   std::string logLevel = "info";
   std::string screenshot;
+  // The window's (or the offscreen picture's) size in pixels; unset: the host's own.
+  std::optional<WindowSize> windowSize;
   // Build settings of the start sequence.
   bool log = true;
+  // The log lines on the screen, a developer's aid: off in a player's run.
+  bool logLines = false;
   bool analytics = true;
   bool testAds = true;
   // The simulated ad SDK: a JSON settings file, then single knobs over it.

@@ -31,6 +31,10 @@ int RunWindowed(Engine::Runtime& runtime, const GameOptions& options) {
 #ifdef MERGESIEGE_WINDOWED
   Engine::Platform::HostOptions host;
   host.offscreen = options.headless || !Engine::Platform::Display::IsAvailable();
+  if (options.windowSize) {
+    host.window.width = options.windowSize->width;
+    host.window.height = options.windowSize->height;
+  }
   if (!options.screenshot.empty()) {
     host.screenshotPath = options.screenshot;
     host.screenshotSeconds = options.seconds.value_or(1.0);

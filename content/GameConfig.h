@@ -8,6 +8,8 @@ namespace Content {
 
 struct GameConfig {
   bool isNeedLog = true;
+  // Whether the log's lines are drawn on the screen as well as written to the log.
+  bool showLogLines = false;
   bool analyticIsActive = true;
   bool isTestAd = true;
   Engine::AdSettings ads;

@@ -2,11 +2,13 @@
 // offer, the purchase buttons, the currency, the battle button and its
 // loading screen.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/audio/GameMixer.h"
 #include "content/scenes/BoardCells.h"
+#include "content/scenes/BoardLayout.h"
 #include "content/scenes/BoardLayers.h"
 #include "content/scenes/BoardSounds.h"
 #include "content/scenes/MergeTutorialContent.h"
@@ -26,10 +28,13 @@
 #include "engine/graphics/MeshFactory.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/AddNewWarriorButton.h"
+#include "game/board/BalanceChangeLabels.h"
 #include "game/board/BattleSceneLoadButton.h"
+#include "game/board/BoardFraming.h"
 #include "game/board/Cell.h"
 #include "game/board/CellBuyHandler.h"
 #include "game/board/CellToBuy.h"
@@ -37,9 +42,11 @@
 #include "game/board/IncreaseWarriorsCountButton.h"
 #include "game/board/MergeDataSave.h"
 #include "game/board/MergeSceneLoad.h"
+#include "game/board/PriceLook.h"
 #include "game/board/WarriorsMergeSpawner.h"
 #include "game/progress/CurrencyHandler.h"
 #include "game/progress/CurrencyView.h"
+#include "game/shell/IdleFrameRateSetting.h"
 #include "game/shell/ViewPanel.h"
 
 namespace Content::Scenes {
@@ -61,20 +68,34 @@ static_assert(Columns.size() == BoardCells::Columns && StartingRows.size() == Bo
 
 Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 
-void BuildCamera() {
+Engine::Camera* BuildCamera() {
   Engine::GameObject* object = Runtime().CreateObject("Main Camera");
   auto* camera = object->AddComponent<Engine::Camera>();
   camera->SetMain(true);
-  camera->SetFieldOfView(50);
+  camera->SetFieldOfView(40);
   camera->SetBackgroundColor(Color::FromHex("#8CC7E8"));
   object->transform().SetPosition({0, 17.5f, -11.0f});
-  object->transform().SetEulerAngles({60, 0, 0});
+  object->transform().SetEulerAngles({58, 0, 0});
+  return camera;
+}
+
+// The board base's corners, and the heads of the tallest warriors on the far row, must stay in view.
+void FrameBoard(Engine::Camera& camera, Engine::UI::Canvas& canvas) {
+  auto* framing = camera.gameObject().AddComponent<Vantor::Merge::BoardFraming>();
+  framing->_camera = &camera;
+  framing->_canvas = &canvas;
+  framing->_topMargin = BoardLayout::TopBand;
+  framing->_bottomMargin = BoardLayout::BottomBand;
+  framing->_sideMargin = BoardLayout::SideBand;
+  for (float x : {-4.6f, 4.6f})
+    for (float z : {-5.5f, 6.1f}) framing->_extent.push_back({x, -0.25f, z});
+  for (float x : {-4.0f, 4.0f}) framing->_extent.push_back({x, 3.6f, StartingRows[0]});
 }
 
 // The meadow under the board, and the area over which a lifted warrior can be carried.
 void BuildGround() {
   Engine::GameObject* ground = Runtime().CreateObject("Ground");
-  Templates::Part(ground->transform(), "Meadow", Engine::MeshFactory::Plane({40, 40}), Color::FromHex("#7FB069"),
+  Templates::Part(ground->transform(), "Meadow", Engine::MeshFactory::Plane({240, 240}), Color::FromHex("#7FB069"),
                   {{0, -0.5f, 0}});
   Templates::Part(ground->transform(), "BoardBase", Engine::MeshFactory::Box({9.2f, 0.4f, 11.6f}),
                   Color::FromHex("#8B6B4A"), {{0, -0.45f, 0.3f}});
@@ -150,12 +171,13 @@ void BuildBoardLoader(const Board& board) {
   for (const std::string& name : Templates::WarriorTemplateNames()) loader->_mergeObjects.push_back({name});
 }
 
-CurrencyView* BuildCurrencyView(Engine::Transform& canvas) {
-  Engine::UI::Image* panel = Ui::Panel(canvas, "Currency", Ui::Place::At({0.5f, 1}, {0, -110}, {480, 120}),
+CurrencyView* BuildCurrencyView(Engine::Transform& canvas, CurrencyHandler& currency) {
+  Engine::UI::Image* panel = Ui::Panel(canvas, "Currency", Ui::Place::At({0.5f, 1}, {0, -BoardLayout::TopBarRow}, {480, 120}),
                                        Color::FromHex("#1F2A44").WithAlpha(0.85f));
   panel->SetCornerRadius(60);
   Ui::Panel(panel->transform(), "Coin", Ui::Place::At({0, 0.5f}, {65, 0}, {80, 80}), Color::FromHex("#F2C14E"),
             Engine::UI::ImageShape::Circle);
+  panel->gameObject().AddComponent<Vantor::Merge::BalanceChangeLabels>()->_currency = &currency;
   auto* view = panel->gameObject().AddComponent<CurrencyView>();
   view->_currencyText = Ui::Label(panel->transform(), "CurrencyText", Ui::Place::At({0.5f, 0.5f}, {0, 0}, {260, 110}),
                                   "0", 64, Color::FromHex("#FFF8E1"));
@@ -184,18 +206,71 @@ std::shared_ptr<const Engine::AnimatorController> PurchaseButtonController() {
   return controller;
 }
 
+// One flat shape of a button's picture, in the picture's own units (a disc 110 across).
+struct PicturePart {
+  const char* name;
+  Engine::UI::ImageShape shape;
+  Vector2 position;
+  Vector2 size;
+  const char* color;
+  float cornerRadius = 0;
+};
+
+using Shape = Engine::UI::ImageShape;
+
+// The warrior a button buys, in the colours of its model: the swordsman in
+// blue with helmet, sword and shield, the archer in a green hood with bow and quiver.
+const std::vector<PicturePart>& PictureOf(Vantor::Fight::TypeWarrior kind) {
+  static const std::vector<PicturePart> swordsman{
+      {"Shield", Shape::Circle, {-27, -18}, {34, 34}, "#C77C3A"},
+      {"Body", Shape::RoundedRectangle, {0, -22}, {44, 48}, "#3D7DD8", 14},
+      {"Head", Shape::Circle, {0, 12}, {30, 30}, "#F1C27D"},
+      {"Helmet", Shape::RoundedRectangle, {0, 26}, {36, 14}, "#9AA3AD", 6},
+      {"Blade", Shape::RoundedRectangle, {31, 2}, {9, 58}, "#E9EEF5", 3},
+      {"Hilt", Shape::RoundedRectangle, {31, -24}, {24, 7}, "#7A4E2D", 3}};
+  static const std::vector<PicturePart> archer{
+      {"Quiver", Shape::RoundedRectangle, {-25, -8}, {14, 40}, "#7A4E2D", 5},
+      {"Body", Shape::RoundedRectangle, {0, -22}, {42, 48}, "#3E8E41", 14},
+      {"Hood", Shape::Circle, {0, 15}, {40, 40}, "#2E6B31"},
+      {"Head", Shape::Circle, {0, 11}, {26, 26}, "#F1C27D"},
+      {"Bow", Shape::RoundedRectangle, {32, -4}, {9, 74}, "#8D5A2B", 4},
+      {"String", Shape::Rectangle, {25, -4}, {2, 68}, "#FFF8E1"}};
+  return kind == Vantor::Fight::TypeWarrior::SwordMan ? swordsman : archer;
+}
+
+// The picture sits on a light disc, the button's icon, which the button greys while it is locked.
+Engine::UI::Image* BuildPicture(Engine::Transform& button, const std::vector<PicturePart>& parts,
+                                Engine::UI::ImageShape iconShape) {
+  Engine::UI::Image* icon = Ui::Panel(button, "Icon", Ui::Place::At({0.5f, 0.5f}, {0, 38}, {110, 110}), Color::White(),
+                                      parts.empty() ? iconShape : Shape::Circle);
+  icon->SetRaycastTarget(false);
+  for (const PicturePart& part : parts) {
+    Engine::UI::Image* shape =
+        Ui::Panel(icon->transform(), part.name, Ui::Place::At({0.5f, 0.5f}, part.position, part.size),
+                  Color::FromHex(part.color), part.shape);
+    shape->SetCornerRadius(part.cornerRadius);
+    shape->SetRaycastTarget(false);
+  }
+  return icon;
+}
+
 template <class ButtonKind>
 ButtonKind* BuildPurchaseButton(Engine::Transform& canvas, const char* name, float x, Color face,
-                                Engine::UI::ImageShape iconShape) {
-  Engine::UI::Image* panel = Ui::Panel(canvas, name, Ui::Place::At({0.5f, 0}, {x, 170}, {310, 220}), face);
+                                const std::vector<PicturePart>& picture, CurrencyHandler& currency,
+                                std::function<int()> priceOf) {
+  Engine::UI::Image* panel = Ui::Panel(canvas, name, Ui::Place::At({0.5f, 0}, {x, BoardLayout::PurchaseRow}, {310, 200}), face);
   panel->SetCornerRadius(36);
-  panel->gameObject().AddComponent<Engine::UI::Button>();
+  auto* pressable = panel->gameObject().AddComponent<Engine::UI::Button>();
   Ui::AddClickPulse(panel->gameObject());
-  Engine::UI::Image* icon = Ui::Panel(panel->transform(), "Icon", Ui::Place::At({0.5f, 0.5f}, {0, 38}, {100, 100}),
-                                      Color::White(), iconShape);
-  icon->SetRaycastTarget(false);
+  Engine::UI::Image* icon = BuildPicture(panel->transform(), picture, Shape::Plus);
   Engine::UI::Text* price =
-      Ui::Label(panel->transform(), "Price", Ui::Place::At({0.5f, 0}, {0, 45}, {290, 80}), "", 54, Color::White());
+      Ui::Label(panel->transform(), "Price", Ui::Place::At({0.5f, 0}, {0, 40}, {290, 76}), "", 54, Color::White());
+  auto* look = panel->gameObject().AddComponent<Vantor::Merge::PriceLook>();
+  look->_currency = &currency;
+  look->_price = std::move(priceOf);
+  look->_label = price;
+  look->_button = pressable;
+  look->_picture = icon->gameObject().AddComponent<Engine::UI::CanvasGroup>();
   auto* animator = panel->gameObject().AddComponent<Engine::Animator>();
   animator->SetController(PurchaseButtonController());
   auto* button = panel->gameObject().AddComponent<ButtonKind>();
@@ -213,24 +288,27 @@ void BuildPurchaseButtons(Engine::Transform& canvas, const Board& board, Currenc
   spawner->_cellsField = board.field;
   const std::array<std::pair<const char*, Vantor::Fight::TypeWarrior>, 2> warriorButtons{
       {{"SwordmanButton", Vantor::Fight::TypeWarrior::SwordMan}, {"ArcherButton", Vantor::Fight::TypeWarrior::Archer}}};
-  const std::array<Color, 2> faces{Color::FromHex("#3D7DD8"), Color::FromHex("#3E8E41")};
-  const std::array<Engine::UI::ImageShape, 2> icons{Engine::UI::ImageShape::Arrow, Engine::UI::ImageShape::Circle};
+  const std::array<Color, 2> faces{Color::FromHex("#2F6DB5"), Color::FromHex("#2F7A33")};
+  Engine::Ref<CurrencyHandler> prices = &currency;
+  const std::array<std::function<int()>, 2> costs{[prices] { return prices->CurrentWarriorCost(); },
+                                                  [prices] { return prices->CurrentArcherCost(); }};
   for (size_t i = 0; i < warriorButtons.size(); ++i) {
     auto* button = BuildPurchaseButton<Vantor::Merge::AddNewWarriorButton>(
-        canvas, warriorButtons[i].first, -350.0f + 350.0f * static_cast<float>(i), faces[i], icons[i]);
+        canvas, warriorButtons[i].first, -350.0f + 350.0f * static_cast<float>(i), faces[i],
+        PictureOf(warriorButtons[i].second), currency, costs[i]);
     button->_typeWarrior = warriorButtons[i].second;
     button->_warriorsSpawner = spawner;
     button->_currencyHandler = &currency;
     button->_currencyView = &view;
   }
   auto* amount = BuildPurchaseButton<Vantor::Merge::IncreaseWarriorsCountButton>(
-      canvas, "UnitAmountButton", 350, Color::FromHex("#7E57C2"), Engine::UI::ImageShape::Plus);
+      canvas, "UnitAmountButton", 350, Color::FromHex("#7E57C2"), {}, currency, costs[1]);
   amount->_cellsField = board.field;
   amount->_currencyHandler = &currency;
 }
 
 ViewPanel* BuildLoadingScreen() {
-  Engine::GameObject* canvas = Ui::ScreenCanvas("LoadingCanvas", 100);
+  Engine::GameObject* canvas = Ui::ScreenCanvas("LoadingCanvas", Ui::LoadingScreenOrder);
   canvas->AddComponent<Engine::UI::GraphicRaycaster>();
   Engine::UI::Image* screen = Ui::Panel(canvas->transform(), "LoadingScreen", Ui::Place::Fill(),
                                         Color::FromHex("#2B3A55"), Engine::UI::ImageShape::Rectangle);
@@ -240,7 +318,7 @@ ViewPanel* BuildLoadingScreen() {
 
 void BuildBattleButton(Engine::Transform& canvas, const Board& board, ViewPanel& loadingScreen) {
   Engine::UI::Button* button = Ui::ButtonWithLabel(canvas, "BattleButton",
-                                                   Ui::Place::At({0.5f, 0}, {0, 410}, {620, 150}),
+                                                   Ui::Place::At({0.5f, 0}, {0, BoardLayout::BattleRow}, {560, 130}),
                                                    Color::FromHex("#E4572E"), "", 72);
   auto* battle = button->gameObject().AddComponent<Vantor::Merge::BattleSceneLoadButton>();
   battle->_cellsField = board.field;
@@ -258,7 +336,9 @@ void BuildBattleButton(Engine::Transform& canvas, const Board& board, ViewPanel&
 void BuildMergeScene() {
   BoardLayers::Name();
   Templates::RegisterGameTemplates(Runtime().Templates());
-  BuildCamera();
+  Engine::Camera* camera = BuildCamera();
+  // A board left alone only bobs and pulses: the window may slow down until the player comes back.
+  camera->gameObject().AddComponent<IdleFrameRateSetting>();
   BuildGround();
   auto* currency = Runtime().CreateObject("CurrencyHandler")->AddComponent<CurrencyHandler>();
   const Board board = BuildBoard();
@@ -266,7 +346,8 @@ void BuildMergeScene() {
 
   Engine::GameObject* canvas = Ui::ScreenCanvas("BoardCanvas", 0);
   canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-  CurrencyView* view = BuildCurrencyView(canvas->transform());
+  FrameBoard(*camera, *canvas->GetComponent<Engine::UI::Canvas>());
+  CurrencyView* view = BuildCurrencyView(canvas->transform(), *currency);
   BuildPurchaseButtons(canvas->transform(), board, *currency, *view);
   BuildBattleButton(canvas->transform(), board, *BuildLoadingScreen());
   Content::BuildSettingsAndSound(canvas->transform());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/BoardLayout.h"
 #include "content/ui/RewardWindowContent.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Runtime.h"
@@ -21,14 +22,12 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-// Above the board's interface and below the reward window; it has no
-// raycaster, so a hint never takes a click meant for the control it points at.
-constexpr int HintsSortingOrder = 40;
 
 ViewPanel* Hint(Engine::Transform& canvas, const std::string& name, Vector2 anchor, Vector2 position) {
   Engine::UI::Image* panel =
-      Ui::Panel(canvas, name, Ui::Place::At(anchor, position, {940, 150}), Color(0.1f, 0.12f, 0.2f, 0.85f));
-  Ui::Label(panel->transform(), "Text", Ui::Place::Fill(), "", 50, Color::FromHex("#FFF4D6"));
+      Ui::Panel(canvas, name, Ui::Place::At(anchor, position, {960, 140}), Color(0.1f, 0.12f, 0.2f, 0.85f));
+  panel->SetRaycastTarget(false);
+  Ui::Label(panel->transform(), "Text", Ui::Place::Fill(), "", 46, Color::FromHex("#FFF4D6"));
   return panel->gameObject().AddComponent<ViewPanel>();
 }
 
@@ -72,15 +71,21 @@ Vantor::Merge::MergeTutorial* BuildMergeTutorial(Engine::Transform& boardCanvas,
   tutorial.rewardWindow = window;
   tutorial._currencydButton = Ui::BuildCurrencyButton(currencyView.transform(), *window);
 
-  Engine::Transform& canvas = Ui::ScreenCanvas("TutorialCanvas", HintsSortingOrder)->transform();
+  Engine::Transform& canvas = Ui::ScreenCanvas("TutorialCanvas", Ui::HintsOrder)->transform();
+  // Above the board's interface and below the windows; it has no raycaster, so
+  // a hint never takes a click meant for the control it points at.
+  // The hints keep to the interface's bands, so the board under them stays in sight.
   const Vector2 overButtons{0.5f, 0};
-  tutorial._buyWarriorStepViewPanel = Hint(canvas, "BuyWarriorHint", overButtons, {0, 620});
-  tutorial._mergeStepViewPanel = Hint(canvas, "MergeHint", {0.5f, 1}, {0, -300});
-  tutorial._startBattleStepViewPanel = Hint(canvas, "StartBattleHint", overButtons, {0, 620});
-  tutorial._buyArcherStepViewPanel = Hint(canvas, "BuyArcherHint", overButtons, {0, 620});
-  tutorial._getRewardGoldStep = Hint(canvas, "GetGoldHint", {0.5f, 1}, {0, -260});
-  tutorial._getRewardGoldStep_2 = Hint(canvas, "GetGoldHint2", {0.5f, 1}, {0, -260});
-  tutorial._buyCellViewPanel = Hint(canvas, "BuyCellHint", overButtons, {0, 620});
+  const Vector2 underTopBar{0.5f, 1};
+  const Vector2 bottomRow{0, BoardLayout::BottomHintRow};
+  const Vector2 topRow{0, -BoardLayout::TopHintRow};
+  tutorial._buyWarriorStepViewPanel = Hint(canvas, "BuyWarriorHint", overButtons, bottomRow);
+  tutorial._mergeStepViewPanel = Hint(canvas, "MergeHint", underTopBar, topRow);
+  tutorial._startBattleStepViewPanel = Hint(canvas, "StartBattleHint", overButtons, bottomRow);
+  tutorial._buyArcherStepViewPanel = Hint(canvas, "BuyArcherHint", overButtons, bottomRow);
+  tutorial._getRewardGoldStep = Hint(canvas, "GetGoldHint", underTopBar, topRow);
+  tutorial._getRewardGoldStep_2 = Hint(canvas, "GetGoldHint2", underTopBar, topRow);
+  tutorial._buyCellViewPanel = Hint(canvas, "BuyCellHint", overButtons, bottomRow);
   return &tutorial;
 }
 

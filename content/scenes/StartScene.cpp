@@ -5,6 +5,7 @@
 #include "engine/ads/AdOverlay.h"
 #include "engine/analytics/AnalyticsSink.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/ADSManager.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AppmetricaManager.h"
@@ -22,8 +23,10 @@ using Engine::Color;
 using Engine::Vector2;
 
 // The log lines sit at the top of the screen, above everything, and travel with the log service.
-Logs::LogWindow* BuildLogWindow(Engine::Transform& services) {
+// They are a developer's aid: unless asked for, their canvas draws nothing.
+Logs::LogWindow* BuildLogWindow(Engine::Transform& services, bool shown) {
   Engine::GameObject* canvas = Ui::ScreenCanvas("LogCanvas", 1000, &services);
+  canvas->GetComponent<Engine::UI::Canvas>()->SetEnabled(shown);
   auto* window = canvas->AddComponent<Logs::LogWindow>();
   window->logText = Ui::Label(canvas->transform(), "LogText", Ui::Place::At({0.5f, 1}, {0, -60}, {1040, 60}), "", 30,
                               Color(1, 1, 1, 0.9f));
@@ -59,7 +62,7 @@ void BuildStartScene(const GameConfig& config) {
   runtime.Service<Engine::AnalyticsSink>().Start();
   Engine::GameObject* services = runtime.CreateObject("Services");
   auto* log = services->AddComponent<Logs::LogManager>();
-  log->logWindow = BuildLogWindow(services->transform());
+  log->logWindow = BuildLogWindow(services->transform(), config.showLogLines);
   services->AddComponent<Localization::Localizator>();
   services->AddComponent<Core::AdManager>()->applicationKey = config.ads.applicationKey;
   services->AddComponent<Engine::AdOverlay>();

@@ -16,6 +16,7 @@
 #include "game/battle/Warrior.h"
 #include "game/board/AmountView.h"
 #include "game/board/MergeObject.h"
+#include "game/board/StackCountLabel.h"
 #include "game/shell/UILookAtCamera.h"
 #include "game/shell/ViewPanel.h"
 
@@ -48,8 +49,11 @@ Color Uniform(WarriorType kind, WarriorSide side) {
   return (side == WarriorSide::Player ? player : defender)[static_cast<size_t>(kind)];
 }
 
-// Higher levels stand a little taller.
-float LevelScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1); }
+// The size a figure is drawn at: the big kinds plainly bigger, and every level a step taller than the one below.
+float ModelScale(WarriorType kind, int level) {
+  const float kindScale = kind == WarriorType::Giant || kind == WarriorType::Elephant ? 1.3f : 1.2f;
+  return kindScale * (1.0f + 0.1f * static_cast<float>(level - 1));
+}
 
 // Where a part placed in the body stands on the kind's arm, so that the arm at rest leaves it in place.
 Vector3 OnArm(WarriorType kind, Vector3 inBody) { return inBody - CombatOf(kind).pivot; }
@@ -117,14 +121,6 @@ Engine::Transform& BuildElephant(Engine::Transform& body, int level, Color headd
   return arm;
 }
 
-float BadgeHeight(WarriorType kind) {
-  switch (kind) {
-    case WarriorType::Giant: return 2.7f;
-    case WarriorType::Elephant: return 2.7f;
-    default: return 2.2f;
-  }
-}
-
 Vantor::Fight::Warrior* AddWarrior(Engine::GameObject& root, WarriorType kind) {
   switch (kind) {
     case WarriorType::Swordman: return root.AddComponent<Vantor::Fight::SwordMan>();
@@ -143,13 +139,15 @@ std::string NextLevel(WarriorType kind, int level) {
   return "";
 }
 
-// The badge's face turns towards the camera and its number is turned once more
-// so that it reads the right way round. The face is the panel the battle
-// hides, so nothing keeps looking for the board's camera there.
-void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack, float height) {
+// The badge stands at the near corner of the stack's cell, low, so it hides
+// neither this warrior nor the one behind: the level in a disc, the unit count
+// in a pill beside it. Its face turns towards the camera and its texts are
+// turned once more so that they read the right way round. The face is the
+// panel the battle hides, so nothing keeps looking for the board's camera there.
+void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack) {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   Engine::GameObject* holder = runtime.CreateObject("LevelBadge", &root);
-  holder->transform().SetLocalPosition({0, height, 0});
+  holder->transform().SetLocalPosition({-0.5f, 0.2f, -0.78f});
   Engine::GameObject* badge = runtime.CreateObject("Badge", &holder->transform());
   badge->transform().SetLocalScale(Vector3::One() * 0.01f);
   Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
@@ -158,8 +156,21 @@ void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack,
                                       Engine::UI::ImageShape::Circle);
   face->SetRaycastTarget(false);
   face->gameObject().AddComponent<UILookAt::UILookAtCamera>();
-  Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 56, Color::FromHex("#F2C14E"));
+  face->SetColor(Trim(4).WithAlpha(1));
+  Engine::UI::Image* rim = Ui::Panel(face->transform(), "Rim", Ui::Place::At({0.5f, 0.5f}, {0, 0}, {66, 66}),
+                                     Color::FromHex("#1F2A44"), Engine::UI::ImageShape::Circle);
+  rim->SetRaycastTarget(false);
+  Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 50, Color::FromHex("#F2C14E"));
   level->transform().SetLocalEulerAngles({0, 180, 0});
+  // Seen from its back, the face's left is the screen's right.
+  Engine::UI::Image* count = Ui::Panel(face->transform(), "Count", Ui::Place::At({0.5f, 0.5f}, {-84, 0}, {92, 56}),
+                                       Color::FromHex("#FFF8E1"));
+  count->SetCornerRadius(28);
+  count->SetRaycastTarget(false);
+  count->transform().SetLocalEulerAngles({0, 180, 0});
+  auto* units = count->gameObject().AddComponent<Vantor::Merge::StackCountLabel>();
+  units->_mergeObject = &stack;
+  units->_text = Ui::Label(count->transform(), "Units", Ui::Place::Fill(), "", 40, Color::FromHex("#1F2A44"));
   auto* view = badge->AddComponent<Vantor::Merge::AmountView>();
   view->_mergeObject = &stack;
   view->_panel = face->gameObject().AddComponent<ViewPanel>();
@@ -188,7 +199,7 @@ void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, Warrior
 
   Engine::GameObject* model = Engine::Runtime::Current().CreateObject("Model", &root.transform());
   Engine::GameObject* body = Engine::Runtime::Current().CreateObject("Body", &model->transform());
-  body->transform().SetLocalScale(Vector3::One() * LevelScale(level));
+  body->transform().SetLocalScale(Vector3::One() * ModelScale(kind, level));
   Engine::Transform& arm = BuildModel(body->transform(), kind, level, side);
   auto* animator = model->AddComponent<Engine::Animator>();
   animator->SetController(WarriorController(kind));
@@ -207,7 +218,7 @@ void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, Warrior
   // On the board the warriors turn a little towards the player; in battle they face where they walk.
   stack->rotationInMergeScene = {0, 160, 0};
   stack->rotationInFightScene = FacingInBattle;
-  BuildLevelBadge(root.transform(), *stack, BadgeHeight(kind) * LevelScale(level));
+  BuildLevelBadge(root.transform(), *stack);
 }
 
 }  // namespace

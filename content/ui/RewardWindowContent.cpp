@@ -5,18 +5,14 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/ads/RewardWindow.h"
 #include "game/progress/CurrencyView.h"
+#include "game/shell/ParkedPanel.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Content::Ui {
-namespace {
-
 using Engine::Color;
 
-constexpr int WindowSortingOrder = 50;
-
-}  // namespace
-
 RewardWindow* BuildRewardWindow(CurrencyView& currencyView) {
-  Engine::GameObject* canvas = ScreenCanvas("RewardWindowCanvas", WindowSortingOrder);
+  Engine::GameObject* canvas = ScreenCanvas("RewardWindowCanvas", RewardWindowOrder);
   canvas->AddComponent<Engine::UI::GraphicRaycaster>();
   auto* window = canvas->AddComponent<RewardWindow>();
   window->_currencyView = &currencyView;
@@ -32,6 +28,9 @@ RewardWindow* BuildRewardWindow(CurrencyView& currencyView) {
             Color::FromHex("#2B3A55"));
   Engine::Transform& panel = substrate->transform();
   window->substrate = &substrate->gameObject();
+  auto* parked = substrate->gameObject().AddComponent<ParkedPanel>();
+  parked->_parkedPosition = {RewardWindow::OFFSET_SUBSTRATE, 0, 0};
+  parked->_group = substrate->gameObject().AddComponent<Engine::UI::CanvasGroup>();
   window->getRewardText = Label(panel, "GetRewardText", Place::At({0.5f, 1}, {0, -110}, {760, 120}), "", 72,
                                 Color::FromHex("#F2C14E"));
   Panel(panel, "GoldIcon", Place::At({0.5f, 0.5f}, {-170, 60}, {120, 120}), Color::FromHex("#F2C14E"),

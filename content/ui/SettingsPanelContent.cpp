@@ -1,5 +1,6 @@
 #include "content/ui/SettingsPanelContent.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "content/audio/MusicContent.h"
 #include "content/ui/InterfaceAnimations.h"
 #include "content/ui/UiFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tweenui/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/settings/SettingsExitButton.h"
 #include "game/settings/SettingsOpenButton.h"
@@ -77,7 +81,7 @@ SettingsViewPanel* BuildPanel(Engine::Transform& canvas) {
 
 // Three bars on a round button: the menu sign needs no glyph outside the font.
 void BuildOpenButton(Engine::Transform& canvas, SettingsViewPanel& panel) {
-  Image* face = Ui::Panel(canvas, "SettingsButton", Place::At({1, 1}, {-100, -100}, {130, 130}), Accent,
+  Image* face = Ui::Panel(canvas, "SettingsButton", Place::At({1, 1}, {-95, -95}, {130, 130}), Accent,
                           ImageShape::Circle);
   for (float y : {-28.0f, 0.0f, 28.0f})
     Ui::Panel(face->transform(), "Bar", Place::At({0.5f, 0.5f}, {0, y}, {64, 12}), Color::White())->SetRaycastTarget(false);
@@ -95,20 +99,40 @@ void EnsureClickable(Engine::Transform& canvas) {
 
 void BuildSettingsButtonAndPanel(Engine::Transform& canvas) {
   EnsureClickable(canvas);
-  // The panel is made first so that its labels are filled before the button's
-  // first step hides it; it is then moved on top of the button.
-  SettingsViewPanel* panel = BuildPanel(canvas);
+  // The open panel is a window: on a canvas of its own, above the tutorial's
+  // hints and the other windows, so its backdrop takes every click. It is made
+  // first so that its labels are filled before the button's first step hides it.
+  Engine::GameObject* windowCanvas = Ui::ScreenCanvas("SettingsCanvas", Ui::SettingsWindowOrder);
+  windowCanvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  SettingsViewPanel* panel = BuildPanel(windowCanvas->transform());
   BuildOpenButton(canvas, *panel);
-  panel->transform().SetAsLastSibling();
+}
+
+// A white flash over the whole screen, as a camera's: the player sees the picture was taken.
+// The picture itself is of the frame before the flash.
+std::function<void()> BuildScreenFlash() {
+  Engine::GameObject* flashCanvas = Ui::ScreenCanvas("ScreenFlashCanvas", Ui::ScreenFlashOrder);
+  Image* flash = Ui::Panel(flashCanvas->transform(), "ScreenFlash", Place::Fill(), Color::White(), ImageShape::Rectangle);
+  flash->SetRaycastTarget(false);
+  auto* group = flash->gameObject().AddComponent<Engine::UI::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  Engine::Ref<Engine::UI::CanvasGroup> fading = group;
+  return [fading] {
+    if (!fading) return;
+    Engine::Tweens::Kill(*fading);
+    fading->SetAlpha(0.85f);
+    Engine::UiTweens::Fade(*fading, 0, 0.4f);
+  };
 }
 
 void BuildScreenShotButton(Engine::Transform& canvas) {
   EnsureClickable(canvas);
   // A camera drawn from shapes: a body and a lens.
-  Image* body = Ui::Panel(canvas, "ScreenShotButton", Place::At({0, 1}, {90, -100}, {110, 80}), Color(0, 0, 0, 0.35f));
+  Image* body = Ui::Panel(canvas, "ScreenShotButton", Place::At({0, 1}, {95, -95}, {120, 90}), Color(0, 0, 0, 0.35f));
   Ui::Panel(body->transform(), "Lens", Place::At({0.5f, 0.5f}, {0, 0}, {44, 44}), Color::White(), ImageShape::Circle)
       ->SetRaycastTarget(false);
-  body->gameObject().AddComponent<Engine::UI::Button>();
+  body->gameObject().AddComponent<Engine::UI::Button>()->AddContentListener(BuildScreenFlash());
   body->gameObject().AddComponent<ScreenShotController>();
   Ui::AddClickPulse(body->gameObject());
 }

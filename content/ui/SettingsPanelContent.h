@@ -8,7 +8,8 @@ namespace Content {
 
 // On a screen canvas at the root of its hierarchy (its scaler's match value
 // strictly between 0 and 1, as UiFactory makes them): the settings button in
-// the top-right corner and the panel above everything else on the canvas.
+// the top-right corner; the panel on a screen canvas of its own, above every
+// other canvas of the scene.
 void BuildSettingsButtonAndPanel(Engine::Transform& canvas);
 // A small button in the top-left corner that saves a numbered screenshot.
 void BuildScreenShotButton(Engine::Transform& canvas);

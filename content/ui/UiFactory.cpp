@@ -25,7 +25,9 @@ Engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder, Engi
   auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
   scaler->SetUiScaleMode(Engine::UI::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution(ReferenceResolution);
+  // Halfway, for the panels that slide in from a side and convert by it.
   scaler->SetMatchWidthOrHeight(0.5f);
+  scaler->SetMatchMode(Engine::UI::ScreenMatchMode::Expand);
   return object;
 }
 

@@ -11,6 +11,14 @@
 
 namespace Content::Ui {
 
+// The stacking of a scene's screen canvases: the scene's own interface at 0,
+// the tutorial's hints above it, then the windows that block what lies under them.
+inline constexpr int HintsOrder = 40;
+inline constexpr int RewardWindowOrder = 50;
+inline constexpr int SettingsWindowOrder = 60;
+inline constexpr int LoadingScreenOrder = 100;
+inline constexpr int ScreenFlashOrder = 200;
+
 // The portrait layout every screen canvas is designed for.
 inline constexpr Engine::Vector2 ReferenceResolution{1080, 1920};
 
@@ -28,7 +36,8 @@ struct Place {
   static Place Fill();
 };
 
-// A screen-space canvas scaled from the reference resolution.
+// A screen-space canvas scaled from the reference resolution so that the
+// whole reference layout fits on any screen; the canvas grows on the longer axis.
 Engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder, Engine::Transform* parent = nullptr);
 Engine::GameObject* Element(Engine::Transform& parent, const std::string& name, const Place& place);
 Engine::UI::Image* Panel(Engine::Transform& parent, const std::string& name, const Place& place, Engine::Color color,

@@ -124,6 +124,10 @@ class Runtime {
   const RuntimeConfig& Config() const { return _config; }
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+  // The frame rate a window falls to after a while without input, so that a
+  // still scene does not keep a core busy; 0 (the default): never.
+  int IdleFrameRate() const { return _idleFrameRate; }
+  void SetIdleFrameRate(int fps) { _idleFrameRate = fps > 0 ? fps : 0; }
   // Called once after the first scene has loaded (engine start-up hooks).
   std::vector<std::function<void()>>& AfterFirstSceneLoad() { return _afterFirstSceneLoad; }
 
@@ -197,6 +201,7 @@ class Runtime {
   std::vector<TimedDestroy> _timedDestroys;
   int _buildDepth = 0;
   int _targetFrameRate = -1;
+  int _idleFrameRate = 0;
   float _fixedAccumulator = 0;
   bool _quitRequested = false;
   bool _hasQuit = false;

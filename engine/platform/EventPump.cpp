@@ -25,9 +25,17 @@ Vector2 EventPump::FromTouch(float x, float y) const {
   return {x * static_cast<float>(_window.Width()), (1.0f - y) * static_cast<float>(_window.Height())};
 }
 
-void EventPump::Pump() {
+void EventPump::WaitForEvent(std::chrono::milliseconds longest) {
+  if (longest.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
+bool EventPump::Pump() {
+  bool fromThePlayer = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    fromThePlayer = fromThePlayer || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                    event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                    event.type == SDL_FINGERMOTION || event.type == SDL_KEYDOWN || event.type == SDL_WINDOWEVENT;
     switch (event.type) {
       case SDL_QUIT:
         _runtime.RequestQuit();
@@ -62,6 +70,7 @@ void EventPump::Pump() {
         break;
     }
   }
+  return fromThePlayer;
 }
 
 }  // namespace Engine::Platform

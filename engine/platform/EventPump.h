@@ -2,6 +2,7 @@
 // Hands the window's events to the engine: closing asks the runtime to quit,
 // resizing sets the screen size, and the mouse's left button or the first
 // finger on a touch screen drives the pointer (y turned to a bottom-left origin).
+#include <chrono>
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -18,8 +19,12 @@ class GameWindow;
 class EventPump {
  public:
   EventPump(Runtime& runtime, const GameWindow& window);
-  // Handles every pending event.
-  void Pump();
+  // Handles every pending event; true when one of them was the player's
+  // (pointer, touch, key, window) rather than the system's.
+  bool Pump();
+  // Sleeps until an event arrives or the time is up, whichever comes first,
+  // so that input and a close request are answered at once.
+  static void WaitForEvent(std::chrono::milliseconds longest);
 
  private:
   struct Touch {

@@ -15,10 +15,23 @@ float FramePacer::NextDelta() {
   return std::clamp(delta, 0.0f, MaxFrameTime);
 }
 
-void FramePacer::Wait(int targetFrameRate) {
-  const int rate = targetFrameRate > 0 ? targetFrameRate : DefaultFrameRate;
-  const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-  std::this_thread::sleep_until(_frameStart + frameLength);
+namespace {
+std::chrono::steady_clock::duration FrameLength(int frameRate) {
+  const int rate = frameRate > 0 ? frameRate : FramePacer::DefaultFrameRate;
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+}  // namespace
+
+void FramePacer::Wait(int targetFrameRate) { std::this_thread::sleep_until(_frameStart + FrameLength(targetFrameRate)); }
+
+std::chrono::milliseconds FramePacer::Remaining(int frameRate) const {
+  const auto left = _frameStart + FrameLength(frameRate) - Clock::now();
+  return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(left), std::chrono::milliseconds(0));
+}
+
+int FramePacer::RateFor(int targetFrameRate, int idleFrameRate, double secondsSinceInput) {
+  if (idleFrameRate > 0 && secondsSinceInput >= IdleAfterSeconds) return idleFrameRate;
+  return targetFrameRate > 0 ? targetFrameRate : DefaultFrameRate;
 }
 
 }  // namespace Engine::Platform

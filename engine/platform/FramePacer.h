@@ -15,6 +15,14 @@ class FramePacer {
   float NextDelta();
   // Sleeps for what is left of this frame's share of targetFrameRate.
   void Wait(int targetFrameRate);
+  // What is left of this frame's share of a frame rate (zero once it is over).
+  std::chrono::milliseconds Remaining(int frameRate) const;
+
+  // Input this long ago or longer makes the window idle.
+  static constexpr double IdleAfterSeconds = 3.0;
+  // The rate to pace at: the target (DefaultFrameRate when not positive), or
+  // the idle rate once the window has been idle, when there is one.
+  static int RateFor(int targetFrameRate, int idleFrameRate, double secondsSinceInput);
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -12,6 +12,8 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   bool vsync = false;  // frame pacing is the host's job; vsync would fight it
+  // Samples per pixel: above 1, edges are smoothed by multisampling (offscreen too).
+  int samples = 2;
 };
 
 class GameWindow : public GraphicsContext {

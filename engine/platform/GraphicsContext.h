@@ -18,6 +18,9 @@ class GraphicsContext : public Render::RenderTarget {
  public:
   // Shows the finished frame (a swap for a window; offscreen, waits for it to be drawn).
   virtual void Present() = 0;
+  // Makes the finished frame the one pixels are read from (a multisampled
+  // target is resolved first).
+  virtual void BindForReading() { BindTarget(); }
 };
 
 }  // namespace Engine::Platform

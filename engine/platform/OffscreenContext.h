@@ -11,7 +11,9 @@ namespace Engine::Platform {
 class OffscreenContext : public GraphicsContext {
  public:
   // Throws GraphicsUnavailableError when EGL's surfaceless platform is missing.
-  OffscreenContext(int width, int height);
+  // With more than one sample a frame is drawn multisampled (smooth edges) and
+  // resolved when it is read.
+  OffscreenContext(int width, int height, int samples = 1);
   ~OffscreenContext() override;
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
@@ -22,6 +24,7 @@ class OffscreenContext : public GraphicsContext {
   // Waits until the frame is drawn, as a window's swap would: without it the
   // driver queues frame after frame and its memory grows without end.
   void Present() override;
+  void BindForReading() override;
   void Resize(int width, int height);
 
  private:
@@ -35,6 +38,10 @@ class OffscreenContext : public GraphicsContext {
   unsigned _framebuffer = 0;
   unsigned _colorBuffer = 0;
   unsigned _depthBuffer = 0;
+  int _samples = 1;
+  // The single-sampled copy a multisampled frame is resolved into.
+  unsigned _resolveFramebuffer = 0;
+  unsigned _resolveColorBuffer = 0;
 };
 
 }  // namespace Engine::Platform

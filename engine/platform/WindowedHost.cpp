@@ -1,5 +1,7 @@
 #include "engine/platform/WindowedHost.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/capture/ScreenCaptureService.h"
 #include "engine/core/Debug.h"
@@ -16,7 +18,7 @@ namespace Engine::Platform {
 WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
     : _runtime(runtime), _options(std::move(options)), _render(runtime.Service<Render::RenderService>()) {
   if (_options.offscreen) {
-    _context = std::make_unique<OffscreenContext>(_options.window.width, _options.window.height);
+    _context = std::make_unique<OffscreenContext>(_options.window.width, _options.window.height, _options.window.samples);
   } else {
     auto window = std::make_unique<GameWindow>(_options.window);
     _events = std::make_unique<EventPump>(runtime, *window);
@@ -26,7 +28,7 @@ WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
   _render.Attach(*_context);
   // The game's own screenshot button writes what was just drawn.
   runtime.Service<ScreenCaptureService>().SetCapture([this](const std::string& path) {
-    _context->BindTarget();
+    _context->BindForReading();
     ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(path);
   });
   if (!_options.offscreen && _options.soundCard)
@@ -46,14 +48,15 @@ bool WindowedHost::ScreenshotDue() const {
 }
 
 void WindowedHost::TakeScreenshot() {
-  _context->BindTarget();
+  _context->BindForReading();
   ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(_options.screenshotPath);
   Debug::Log("Screenshot written to " + _options.screenshotPath);
 }
 
 int WindowedHost::Run() {
+  auto lastInput = std::chrono::steady_clock::now();
   while (!_runtime.HasQuit()) {
-    if (_events) _events->Pump();
+    if (_events && _events->Pump()) lastInput = std::chrono::steady_clock::now();
     const float delta = _options.offscreen ? OffscreenFrameTime : _pacer.NextDelta();
     _runtime.Frame(delta);
     if (_runtime.HasQuit()) break;
@@ -63,7 +66,13 @@ int WindowedHost::Run() {
       return 0;
     }
     _context->Present();
-    if (!_options.offscreen) _pacer.Wait(_runtime.TargetFrameRate());
+    if (!_options.offscreen) {
+      // Any event cuts an idle wait short; the full rate still spaces the frames that follow.
+      const double sinceInput = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput).count();
+      EventPump::WaitForEvent(_pacer.Remaining(FramePacer::RateFor(_runtime.TargetFrameRate(),
+                                                                    _runtime.IdleFrameRate(), sinceInput)));
+      _pacer.Wait(_runtime.TargetFrameRate());
+    }
   }
   if (_options.screenshotPath.empty()) return 0;
   Debug::LogError("The game quit before its screenshot was due: " + _options.screenshotPath + " was not written");

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -15,6 +16,7 @@ float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
   // a factor of 1 when matching halfway, which a linear blend would not.
   const float logWidth = std::log2(static_cast<float>(screenWidth) / _referenceResolution.x);
   const float logHeight = std::log2(static_cast<float>(screenHeight) / _referenceResolution.y);
+  if (_matchMode == ScreenMatchMode::Expand) return std::pow(2.0f, std::min(logWidth, logHeight));
   return std::pow(2.0f, Mathf::LerpUnclamped(logWidth, logHeight, _match));
 }
 

@@ -7,6 +7,10 @@
 namespace Engine::UI {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How a screen of another shape than the reference is met: a blend of the
+// width and height ratios, or the smaller of them, so that the whole
+// reference layout stays on every screen (the canvas only grows on one axis).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class CanvasScaler : public Component {
  public:
@@ -19,6 +23,8 @@ class CanvasScaler : public Component {
   // 0 matches the width, 1 the height; between them the ratios blend in log space.
   float MatchWidthOrHeight() const { return _match; }
   void SetMatchWidthOrHeight(float match);
+  ScreenMatchMode MatchMode() const { return _matchMode; }
+  void SetMatchMode(ScreenMatchMode mode) { _matchMode = mode; }
 
   float ScaleFactorFor(int screenWidth, int screenHeight) const;
 
@@ -27,6 +33,7 @@ class CanvasScaler : public Component {
   float _scaleFactor = 1;
   Vector2 _referenceResolution{800, 600};
   float _match = 0;
+  ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 }  // namespace Engine::UI

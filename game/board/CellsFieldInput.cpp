@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/Cell.h"
 #include "game/board/CellsField.h"
 #include "game/board/MergeObject.h"
@@ -42,6 +43,8 @@ bool CellsField::CastFromPointer(int layerMask, Engine::Vector3& hitPoint) const
 }
 
 bool CellsField::TryPickUp(Hand& hand) {
+  // A press on the interface (a button, an open window over the board) is not meant for the board.
+  if (Engine::UI::EventSystem::Current().IsPointerOverUI()) return false;
   Engine::Vector3 hitPoint;
   if (!CastFromPointer(_raycastLayerMask, hitPoint)) return false;
   Cell* cell = GetClosestCell(hitPoint);

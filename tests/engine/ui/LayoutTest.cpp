@@ -45,6 +45,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
                                            ScalerCase{"DoubleWidthHalfHeight", 2160, 960, 0.5f, 1}),
                          Testing::ByName());
 
+class ExpandingScalerTest : public ::testing::TestWithParam<ScalerCase> {};
+
+// The match value plays no part: the smaller ratio keeps the whole reference layout on the screen.
+TEST_P(ExpandingScalerTest, TakesTheSmallerOfTheWidthAndHeightRatios) {
+  CanvasScaler scaler;
+  scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+  scaler.SetMatchMode(ScreenMatchMode::Expand);
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetMatchWidthOrHeight(GetParam().match);
+  EXPECT_NEAR(scaler.ScaleFactorFor(GetParam().width, GetParam().height), GetParam().expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExpandingScalerTest,
+                         ::testing::Values(ScalerCase{"ReferenceScreen", 1080, 1920, 0.5f, 1},
+                                           ScalerCase{"NarrowPhone", 360, 1000, 0.5f, 1.0f / 3},
+                                           ScalerCase{"Landscape", 1280, 720, 0.5f, 0.375f},
+                                           ScalerCase{"WideMatchingWidth", 2160, 1920, 0, 1}),
+                         Testing::ByName());
+
 class LayoutTest : public Testing::UiFixture {
  protected:
   // A 100x50 element hanging from the top-right corner, 10 in from the right and 20 down.

@@ -8,6 +8,7 @@
 #include "game/battle/Warrior.h"
 #include "game/board/TrashCell.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -206,5 +207,32 @@ TEST_F(BoardFixture, OneSecondAfterADropThePairFirstFoundIsMarked) {
   EXPECT_TRUE(Field().MergeableCells().empty()) << "a pick-up switches the hint off";
   EXPECT_FLOAT_EQ(mergeableAlpha(6), 0.0f);
 }
+
+}  // namespace
+
+namespace {
+
+// An open window sits over the board: a drag under it must not move a stack.
+struct OpenWindowCase {
+  const char* name;
+  const char* opener;
+};
+
+class OpenWindowTest : public BoardFixture, public ::testing::WithParamInterface<OpenWindowCase> {};
+
+TEST_P(OpenWindowTest, BlocksTheBoardUnderIt) {
+  OpenWith({{3, 1, 1, W::Swordman}, {5, 1, 1, W::Swordman}}, 500);
+  ClickButton(GetParam().opener);
+  Step(30);
+  DragCell(3, 5);
+  Step();
+  EXPECT_EQ(Describe(StackOn(3)), (Stack{W::Swordman, 1}));
+  EXPECT_EQ(Describe(StackOn(5)), (Stack{W::Swordman, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpenWindowTest,
+                         ::testing::Values(OpenWindowCase{"Settings", "SettingsButton"},
+                                           OpenWindowCase{"Reward", "CurrencyButton"}),
+                         Testing::ByName());
 
 }  // namespace

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedValue{"SeedFraction", {"--seed", "1.5"}},
                       RefusedValue{"SeedHexadecimal", {"--seed", "0x10"}},
                       RefusedValue{"SeedWord", {"--seed", "seven"}},
-                      RefusedValue{"FramesNegative", {"--frames", "-1"}}),
+                      RefusedValue{"FramesNegative", {"--frames", "-1"}},
+                      RefusedValue{"WindowSizeWithoutHeight", {"--window-size", "540"}},
+                      RefusedValue{"WindowSizeTooSmall", {"--window-size", "40x800"}},
+                      RefusedValue{"WindowSizeTooLarge", {"--window-size", "540x9000"}},
+                      RefusedValue{"WindowSizeSigned", {"--window-size", "+540x960"}},
+                      RefusedValue{"WindowSizeTrailing", {"--window-size", "540x960px"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CommandLineTest, ReadsTheNumbersItAccepts) {
@@ -68,6 +73,19 @@ TEST(CommandLineTest, ReadsTheNumbersItAccepts) {
     EXPECT_EQ(options.seed, accepted.seed);
     EXPECT_EQ(options.seconds, accepted.seconds);
   }
+}
+
+TEST(CommandLineTest, ReadsTheWindowSizeAndLeavesTheLogLinesOffUnlessAsked) {
+  GameOptions plain;
+  EXPECT_EQ(Parse({"--headless"}, plain), std::nullopt);
+  EXPECT_EQ(plain.windowSize, std::nullopt);
+  EXPECT_FALSE(MakeGameConfig(plain).showLogLines);
+  EXPECT_TRUE(MakeGameConfig(plain).isNeedLog);
+
+  GameOptions asked;
+  EXPECT_EQ(Parse({"--window-size", "360x800", "--log-lines"}, asked), std::nullopt);
+  EXPECT_EQ(asked.windowSize, (WindowSize{360, 800}));
+  EXPECT_TRUE(MakeGameConfig(asked).showLogLines);
 }
 
 }  // namespace
