@@ -49,10 +49,15 @@ Color Uniform(WarriorType kind, WarriorSide side) {
   return (side == WarriorSide::Player ? player : defender)[static_cast<size_t>(kind)];
 }
 
-// The size a figure is drawn at: the big kinds plainly bigger, and every level a step taller than the one below.
-float ModelScale(WarriorType kind, int level) {
+// A figure's size in battle, where its reach and its weapon's swing are measured: higher levels stand a little taller.
+float FightScale(int level) { return 1.0f + 0.08f * static_cast<float>(level - 1); }
+
+// On the board a figure is drawn bigger than it fights, so that it reads at a
+// glance: the big kinds plainly bigger, and every level a step taller than the
+// one below. The battle sets the warrior's own scale back to its fight scale.
+float BoardScale(WarriorType kind, int level) {
   const float kindScale = kind == WarriorType::Giant || kind == WarriorType::Elephant ? 1.3f : 1.2f;
-  return kindScale * (1.0f + 0.1f * static_cast<float>(level - 1));
+  return kindScale * (1.0f + 0.1f * static_cast<float>(level - 1)) / FightScale(level);
 }
 
 // Where a part placed in the body stands on the kind's arm, so that the arm at rest leaves it in place.
@@ -144,10 +149,12 @@ std::string NextLevel(WarriorType kind, int level) {
 // in a pill beside it. Its face turns towards the camera and its texts are
 // turned once more so that they read the right way round. The face is the
 // panel the battle hides, so nothing keeps looking for the board's camera there.
-void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack) {
+void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack, float boardScale) {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   Engine::GameObject* holder = runtime.CreateObject("LevelBadge", &root);
-  holder->transform().SetLocalPosition({-0.5f, 0.2f, -0.78f});
+  // At the same place and size on the cell whatever the figure's board scale.
+  holder->transform().SetLocalPosition(Vector3{-0.5f, 0.2f, -0.78f} * (1 / boardScale));
+  holder->transform().SetLocalScale(Vector3::One() * (1 / boardScale));
   Engine::GameObject* badge = runtime.CreateObject("Badge", &holder->transform());
   badge->transform().SetLocalScale(Vector3::One() * 0.01f);
   Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
@@ -199,7 +206,7 @@ void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, Warrior
 
   Engine::GameObject* model = Engine::Runtime::Current().CreateObject("Model", &root.transform());
   Engine::GameObject* body = Engine::Runtime::Current().CreateObject("Body", &model->transform());
-  body->transform().SetLocalScale(Vector3::One() * ModelScale(kind, level));
+  body->transform().SetLocalScale(Vector3::One() * FightScale(level));
   Engine::Transform& arm = BuildModel(body->transform(), kind, level, side);
   auto* animator = model->AddComponent<Engine::Animator>();
   animator->SetController(WarriorController(kind));
@@ -218,7 +225,9 @@ void BuildWarrior(Engine::GameObject& root, WarriorType kind, int level, Warrior
   // On the board the warriors turn a little towards the player; in battle they face where they walk.
   stack->rotationInMergeScene = {0, 160, 0};
   stack->rotationInFightScene = FacingInBattle;
-  BuildLevelBadge(root.transform(), *stack);
+  const float boardScale = BoardScale(kind, level);
+  root.transform().SetLocalScale(Vector3::One() * boardScale);
+  BuildLevelBadge(root.transform(), *stack, boardScale);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(BoardFixture, AMergedStackGrowsInFromNothingWithItsBadge) {
   ASSERT_NE(merged, nullptr);
   EXPECT_LT(merged->transform().LocalScale().x, 0.2f);
   StepSeconds(0.6);
-  EXPECT_FLOAT_EQ(merged->transform().LocalScale().x, 1.0f);
+  const float fullSize = runtime->Templates().Dormant("Archer_3")->transform().LocalScale().x;
+  EXPECT_FLOAT_EQ(merged->transform().LocalScale().x, fullSize) << "the size the template gives it";
   EXPECT_EQ(BadgeText(*merged), "3");
 }
 
