@@ -2,6 +2,7 @@
 // offer, the purchase buttons, the currency, the battle button and its
 // loading screen.
 #include <array>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "content/ui/InterfaceAnimations.h"
 #include "content/ui/SettingsPanelContent.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/WarriorPictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -206,63 +208,25 @@ std::shared_ptr<const Engine::AnimatorController> PurchaseButtonController() {
   return controller;
 }
 
-// One flat shape of a button's picture, in the picture's own units (a disc 110 across).
-struct PicturePart {
-  const char* name;
-  Engine::UI::ImageShape shape;
-  Vector2 position;
-  Vector2 size;
-  const char* color;
-  float cornerRadius = 0;
-};
-
-using Shape = Engine::UI::ImageShape;
-
-// The warrior a button buys, in the colours of its model: the swordsman in
-// blue with helmet, sword and shield, the archer in a green hood with bow and quiver.
-const std::vector<PicturePart>& PictureOf(Vantor::Fight::TypeWarrior kind) {
-  static const std::vector<PicturePart> swordsman{
-      {"Shield", Shape::Circle, {-27, -18}, {34, 34}, "#C77C3A"},
-      {"Body", Shape::RoundedRectangle, {0, -22}, {44, 48}, "#3D7DD8", 14},
-      {"Head", Shape::Circle, {0, 12}, {30, 30}, "#F1C27D"},
-      {"Helmet", Shape::RoundedRectangle, {0, 26}, {36, 14}, "#9AA3AD", 6},
-      {"Blade", Shape::RoundedRectangle, {31, 2}, {9, 58}, "#E9EEF5", 3},
-      {"Hilt", Shape::RoundedRectangle, {31, -24}, {24, 7}, "#7A4E2D", 3}};
-  static const std::vector<PicturePart> archer{
-      {"Quiver", Shape::RoundedRectangle, {-25, -8}, {14, 40}, "#7A4E2D", 5},
-      {"Body", Shape::RoundedRectangle, {0, -22}, {42, 48}, "#3E8E41", 14},
-      {"Hood", Shape::Circle, {0, 15}, {40, 40}, "#2E6B31"},
-      {"Head", Shape::Circle, {0, 11}, {26, 26}, "#F1C27D"},
-      {"Bow", Shape::RoundedRectangle, {32, -4}, {9, 74}, "#8D5A2B", 4},
-      {"String", Shape::Rectangle, {25, -4}, {2, 68}, "#FFF8E1"}};
-  return kind == Vantor::Fight::TypeWarrior::SwordMan ? swordsman : archer;
-}
-
-// The picture sits on a light disc, the button's icon, which the button greys while it is locked.
-Engine::UI::Image* BuildPicture(Engine::Transform& button, const std::vector<PicturePart>& parts,
-                                Engine::UI::ImageShape iconShape) {
+// A purchase button shows the warrior it buys; the unit-amount button a plus.
+// The button greys its picture while it is locked.
+Engine::UI::Image* BuildPicture(Engine::Transform& button, std::optional<WarriorType> kind) {
+  if (kind) return Ui::WarriorPicture(button, *kind, {0, 38});
   Engine::UI::Image* icon = Ui::Panel(button, "Icon", Ui::Place::At({0.5f, 0.5f}, {0, 38}, {110, 110}), Color::White(),
-                                      parts.empty() ? iconShape : Shape::Circle);
+                                      Engine::UI::ImageShape::Plus);
   icon->SetRaycastTarget(false);
-  for (const PicturePart& part : parts) {
-    Engine::UI::Image* shape =
-        Ui::Panel(icon->transform(), part.name, Ui::Place::At({0.5f, 0.5f}, part.position, part.size),
-                  Color::FromHex(part.color), part.shape);
-    shape->SetCornerRadius(part.cornerRadius);
-    shape->SetRaycastTarget(false);
-  }
   return icon;
 }
 
 template <class ButtonKind>
 ButtonKind* BuildPurchaseButton(Engine::Transform& canvas, const char* name, float x, Color face,
-                                const std::vector<PicturePart>& picture, CurrencyHandler& currency,
+                                std::optional<WarriorType> picture, CurrencyHandler& currency,
                                 std::function<int()> priceOf) {
   Engine::UI::Image* panel = Ui::Panel(canvas, name, Ui::Place::At({0.5f, 0}, {x, BoardLayout::PurchaseRow}, {310, 200}), face);
   panel->SetCornerRadius(36);
   auto* pressable = panel->gameObject().AddComponent<Engine::UI::Button>();
   Ui::AddClickPulse(panel->gameObject());
-  Engine::UI::Image* icon = BuildPicture(panel->transform(), picture, Shape::Plus);
+  Engine::UI::Image* icon = BuildPicture(panel->transform(), picture);
   Engine::UI::Text* price =
       Ui::Label(panel->transform(), "Price", Ui::Place::At({0.5f, 0}, {0, 40}, {290, 76}), "", 54, Color::White());
   auto* look = panel->gameObject().AddComponent<Vantor::Merge::PriceLook>();
@@ -286,23 +250,29 @@ void BuildPurchaseButtons(Engine::Transform& canvas, const Board& board, Currenc
   spawner->_swordMan = Templates::WarriorTemplateName(WarriorType::Swordman, 1);
   spawner->_archer = Templates::WarriorTemplateName(WarriorType::Archer, 1);
   spawner->_cellsField = board.field;
-  const std::array<std::pair<const char*, Vantor::Fight::TypeWarrior>, 2> warriorButtons{
-      {{"SwordmanButton", Vantor::Fight::TypeWarrior::SwordMan}, {"ArcherButton", Vantor::Fight::TypeWarrior::Archer}}};
+  struct WarriorButton {
+    const char* name;
+    Vantor::Fight::TypeWarrior buys;
+    WarriorType picture;
+  };
+  const std::array<WarriorButton, 2> warriorButtons{
+      {{"SwordmanButton", Vantor::Fight::TypeWarrior::SwordMan, WarriorType::Swordman},
+       {"ArcherButton", Vantor::Fight::TypeWarrior::Archer, WarriorType::Archer}}};
   const std::array<Color, 2> faces{Color::FromHex("#2F6DB5"), Color::FromHex("#2F7A33")};
   Engine::Ref<CurrencyHandler> prices = &currency;
   const std::array<std::function<int()>, 2> costs{[prices] { return prices->CurrentWarriorCost(); },
                                                   [prices] { return prices->CurrentArcherCost(); }};
   for (size_t i = 0; i < warriorButtons.size(); ++i) {
     auto* button = BuildPurchaseButton<Vantor::Merge::AddNewWarriorButton>(
-        canvas, warriorButtons[i].first, -350.0f + 350.0f * static_cast<float>(i), faces[i],
-        PictureOf(warriorButtons[i].second), currency, costs[i]);
-    button->_typeWarrior = warriorButtons[i].second;
+        canvas, warriorButtons[i].name, -350.0f + 350.0f * static_cast<float>(i), faces[i],
+        warriorButtons[i].picture, currency, costs[i]);
+    button->_typeWarrior = warriorButtons[i].buys;
     button->_warriorsSpawner = spawner;
     button->_currencyHandler = &currency;
     button->_currencyView = &view;
   }
   auto* amount = BuildPurchaseButton<Vantor::Merge::IncreaseWarriorsCountButton>(
-      canvas, "UnitAmountButton", 350, Color::FromHex("#7E57C2"), {}, currency, costs[1]);
+      canvas, "UnitAmountButton", 350, Color::FromHex("#7E57C2"), std::nullopt, currency, costs[1]);
   amount->_cellsField = board.field;
   amount->_currencyHandler = &currency;
 }

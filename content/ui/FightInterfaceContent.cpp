@@ -6,6 +6,7 @@
 
 #include "content/ui/InterfaceAnimations.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/WarriorPictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -25,15 +26,14 @@ struct KindLook {
   WarriorType kind;
   const char* name;
   Color face;
-  ImageShape icon;
 };
 
-// The kind buttons wear the colours of the board's purchase buttons.
+// The kind buttons wear the colours of the board's purchase buttons and show the kind's picture.
 constexpr std::array<KindLook, 4> KindLooks{{
-    {WarriorType::Archer, "ArchersButton", Color{0.24f, 0.56f, 0.25f, 1}, ImageShape::Circle},
-    {WarriorType::Swordman, "SwordmansButton", Color{0.24f, 0.49f, 0.85f, 1}, ImageShape::Arrow},
-    {WarriorType::Giant, "GiantsButton", Color{0.49f, 0.34f, 0.76f, 1}, ImageShape::RoundedRectangle},
-    {WarriorType::Elephant, "ElephantsButton", Color{0.45f, 0.45f, 0.5f, 1}, ImageShape::Plus},
+    {WarriorType::Archer, "ArchersButton", Color{0.18f, 0.48f, 0.2f, 1}},
+    {WarriorType::Swordman, "SwordmansButton", Color{0.18f, 0.43f, 0.71f, 1}},
+    {WarriorType::Giant, "GiantsButton", Color{0.49f, 0.34f, 0.76f, 1}},
+    {WarriorType::Elephant, "ElephantsButton", Color{0.42f, 0.42f, 0.47f, 1}},
 }};
 
 // The count label jumps up and settles on every change.
@@ -78,8 +78,7 @@ Vantor::Fight::WarriorPickView* BuildPickView(Engine::Transform& panel, const Ki
   face->SetCornerRadius(40);
   auto* button = face->gameObject().AddComponent<Engine::UI::Button>();
   AddClickPulse(face->gameObject());
-  Panel(face->transform(), "Icon", Place::At({0.5f, 0.5f}, {0, 30}, {110, 110}), Color::White(), look.icon)
-      ->SetRaycastTarget(false);
+  WarriorPicture(face->transform(), look.kind, {0, 30});
   auto* view = face->gameObject().AddComponent<Vantor::Fight::WarriorPickView>();
   view->_warriorType = look.kind;
   view->_disabledColor = Color{0.35f, 0.35f, 0.38f, 0.9f};
