@@ -46,6 +46,10 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   return QueryWorld().SphereCast(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
+bool Physics::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
+  return radius >= 0 && QueryWorld().AnyColliderOutsideSphere(object, origin, radius);
+}
+
 Vector3 Physics::Gravity() { return World().Gravity(); }
 
 void Physics::SetGravity(Vector3 gravity) { World().SetGravity(gravity); }

@@ -77,6 +77,14 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
   const QueryFilter& _filter;
 };
 
+bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, float radiusSquared) {
+  // The farthest corner from the centre, axis by axis.
+  btVector3 far;
+  for (int axis = 0; axis < 3; ++axis)
+    far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - center[axis]), std::fabs(proxy.m_aabbMax[axis] - center[axis]));
+  return far.length2() <= radiusSquared;
+}
+
 // Collects the query objects that really touch one object (contact points at
 // zero distance or closer, not bounding boxes).
 class TouchCollector : public btCollisionWorld::ContactResultCallback {
@@ -114,19 +122,12 @@ class SphereTouches : public TouchCollector {
       : TouchCollector(probe), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!_filter.Accepts(*proxy)) return false;
-    if (!BoxInside(*proxy)) return true;
+    if (!BoxInsideSphere(*proxy, _center, _radiusSquared)) return true;
     touched.push_back(&ProxyOf(*proxy));
     return false;
   }
 
  private:
-  bool BoxInside(const btBroadphaseProxy& proxy) const {
-    // The farthest corner from the centre, axis by axis.
-    btVector3 far;
-    for (int axis = 0; axis < 3; ++axis)
-      far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - _center[axis]), std::fabs(proxy.m_aabbMax[axis] - _center[axis]));
-    return far.length2() <= _radiusSquared;
-  }
   btVector3 _center;
   float _radiusSquared;
   const QueryFilter& _filter;
@@ -162,7 +163,7 @@ bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   const Collider& collider = *ProxyOf(proxy).collider;
   if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
   if (collider.IsTrigger() && !hitTriggers) return false;
-  return !excluded.contains(&collider);
+  return excludedMark == 0 || ProxyOf(proxy).queryMark != excludedMark;
 }
 
 BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
@@ -500,7 +501,7 @@ std::vector<RaycastHit> BulletWorld::RaycastAll(const Ray& ray, float maxDistanc
   return hits;
 }
 
-std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {
+std::vector<ColliderProxy*> BulletWorld::TouchingSphere(Vector3 center, float radius, const QueryFilter& filter) {
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;
@@ -509,10 +510,26 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   SphereTouches result(probe, ToBullet(center), radius, filter);
   _world.contactTest(&probe, result);
   result.SortBySerial();
+  return std::move(result.touched);
+}
+
+std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {
+  const std::vector<ColliderProxy*> touched = TouchingSphere(center, radius, filter);
   std::vector<Collider*> colliders;
-  colliders.reserve(result.touched.size());
-  for (ColliderProxy* proxy : result.touched) colliders.push_back(proxy->collider);
+  colliders.reserve(touched.size());
+  for (ColliderProxy* proxy : touched) colliders.push_back(proxy->collider);
   return colliders;
+}
+
+bool BulletWorld::AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const {
+  const btVector3 centre = ToBullet(center);
+  const float radiusSquared = radius * radius;
+  for (const auto& component : object.Components()) {
+    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    if (collider == nullptr || collider->_proxy == nullptr || collider->_proxy->world != &_owner) continue;
+    if (!BoxInsideSphere(*collider->_proxy->queryObject.getBroadphaseHandle(), centre, radiusSquared)) return true;
+  }
+  return false;
 }
 
 bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -521,7 +538,8 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
   const float length = std::min(maxDistance, LongestQuery);
   if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
   QueryFilter sweepFilter = filter;
-  for (Collider* touchedAtStart : OverlapSphere(origin, radius, filter)) sweepFilter.excluded.insert(touchedAtStart);
+  sweepFilter.excludedMark = ++_lastQueryMark;
+  for (ColliderProxy* touchedAtStart : TouchingSphere(origin, radius, filter)) touchedAtStart->queryMark = _lastQueryMark;
   btSphereShape sphere(radius);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
   ClosestSweep result(from, to, sweepFilter);

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -20,6 +19,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 class PhysicsWorld;
 }  // namespace Engine
@@ -46,6 +46,7 @@ struct ColliderProxy {
   std::unique_ptr<btCollisionObject> obstacle;  // a solid collider without a rigid body
   BodyProxy* body = nullptr;                    // the rigid body it moves with
   bool solid = false;                           // placed as a solid (not a trigger)
+  std::uint64_t queryMark = 0;                  // set by a query that skips it
 };
 
 struct BodyProxy {
@@ -63,7 +64,8 @@ struct BodyProxy {
 struct QueryFilter {
   int layerMask = ~0;
   bool hitTriggers = true;
-  std::unordered_set<const Collider*> excluded;
+  // Colliders whose proxy carries this mark are skipped; 0 skips none.
+  std::uint64_t excludedMark = 0;
   bool Accepts(const btBroadphaseProxy& proxy) const;
 };
 
@@ -103,9 +105,15 @@ class BulletWorld {
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
                   RaycastHit& hit);
 
+  // Whether some collider of the object in this world has a box reaching out
+  // of the sphere (the box a sphere overlap tests against).
+  bool AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const;
+
   Bounds BoundsOf(const ColliderProxy& proxy) const;
 
  private:
+  // The query objects touching the sphere, in the order they entered the world.
+  std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -122,6 +130,7 @@ class BulletWorld {
   std::vector<std::unique_ptr<ColliderProxy>> _colliders;  // in order of entering
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
+  std::uint64_t _lastQueryMark = 0;
 };
 
 }  // namespace Engine::PhysicsBackend
