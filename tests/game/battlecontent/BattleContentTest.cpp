@@ -180,6 +180,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CastleCase{"Defender", DefenderTemplateName(WarriorType::Swordman, 1), false, Quarry::Nothing}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The enemy dies while the attack on it runs: the strike or the arrow lands on
+// nothing, the dead one takes no more damage, and the warrior goes for the next enemy.
+class TargetDiesMidAttackTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
+
+TEST_P(TargetDiesMidAttackTest, TheWarriorTurnsToTheNextEnemyAndTheDeadOneTakesNoMoreDamage) {
+  Engine::LogCapture log;
+  Warrior* attacker = Place(WarriorTemplateName(GetParam(), 1), {-10, 0, 0}, 90);
+  Engine::Ref<Warrior> first = Place(DefenderTemplateName(WarriorType::Swordman, 1), {0, 0, 0}, -90);
+  Engine::Ref<Warrior> next = Place(DefenderTemplateName(WarriorType::Swordman, 1), {0, 0, 6}, -90);
+  int blowsAfterDeath = 0, blowsOnTheNext = 0;
+  first->WarriorDamaged.Add([&](int) { blowsAfterDeath += first->IsAlive() ? 0 : 1; });
+  next->WarriorDamaged.Add([&](int) { ++blowsOnTheNext; });
+  Step();
+  SwitchOn(*attacker);
+
+  for (int frame = 0; frame < 600 && !attacker->GetAnimator()->GetCurrentStateInfo(0).IsName(Vantor::Fight::AnimationPrefs::Attack); ++frame)
+    Step();
+  ASSERT_TRUE(attacker->GetAnimator()->GetCurrentStateInfo(0).IsName(Vantor::Fight::AnimationPrefs::Attack));
+  ASSERT_EQ(attacker->Enemy()->Value().Get(), &first->gameObject());
+  StepSeconds(0.1);  // the clip runs, short of its strike or release
+  first->TakeDamageWithAnimation(first->CurrentHealth());
+  bool wentForTheNext = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    wentForTheNext = wentForTheNext || (next && attacker->Enemy()->Value().Get() == &next->gameObject());
+  }
+
+  EXPECT_FALSE(first) << "the dead enemy sank and went";
+  EXPECT_EQ(blowsAfterDeath, 0);
+  EXPECT_TRUE(wentForTheNext);
+  EXPECT_GT(blowsOnTheNext, 0);
+  std::vector<std::string> unexpected;
+  for (const std::string& line : log.Lines())
+    if (line != "Attack") unexpected.push_back(line);
+  EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeleeAndArcher, TargetDiesMidAttackTest,
+                         ::testing::Values(WarriorType::Swordman, WarriorType::Archer),
+                         [](const auto& param) { return std::string(ToString(param.param)); });
+
 class MeleeReachTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
 
 TEST_P(MeleeReachTest, TheSwingTouchesAnEnemyStandingAtTheAttackRange) {
