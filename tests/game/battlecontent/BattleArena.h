@@ -94,14 +94,21 @@ class BattleArena {
     return hash;
   }
 
+  // A copy of the template standing at `position` and facing `yaw`, posed as
+  // the battle scene poses the board's warriors.
+  static Vantor::Fight::Warrior* Place(Engine::Runtime& runtime, const std::string& name, Engine::Vector3 position,
+                                       float yaw) {
+    Engine::GameObject* object = runtime.Templates().Instantiate(name, position, Engine::Quaternion::Euler({0, yaw, 0}));
+    if (auto* stack = object->GetComponent<Vantor::Merge::MergeObject>()) stack->RotateModelInFightScene();
+    return object->GetComponent<Vantor::Fight::Warrior>();
+  }
+
   std::vector<Engine::Ref<Vantor::Fight::Warrior>> players;
   std::vector<Engine::Ref<Vantor::Fight::Warrior>> defenders;
 
  private:
   Vantor::Fight::Warrior* Place(const std::string& name, Engine::Vector3 position, float yaw) {
-    Engine::GameObject* object = _runtime.Templates().Instantiate(name, position, Engine::Quaternion::Euler({0, yaw, 0}));
-    if (auto* stack = object->GetComponent<Vantor::Merge::MergeObject>()) stack->RotateModelInFightScene();
-    return object->GetComponent<Vantor::Fight::Warrior>();
+    return Place(_runtime, name, position, yaw);
   }
 
   Engine::Runtime& _runtime;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <string>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "game/battle/BrokenArrow.h"
 #include "game/battle/Warrior.h"
 #include "game/battle/ai/CombatTasks.h"
-#include "game/board/MergeObject.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/battlecontent/BattleArena.h"
 
 namespace Testing {
 namespace {
@@ -32,13 +31,7 @@ using Content::Templates::DefenderTemplateName;
 using Content::Templates::WarriorTemplateName;
 using Vantor::Fight::Warrior;
 
-constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
-                                           WarriorType::Elephant};
-
-// The tree's enemy variable, taken the way entering the battle takes it.
-struct EnemyFetch : Warrior {
-  static void Into(Warrior& warrior) { (warrior.*(&EnemyFetch::FetchEnemy))(); }
-};
+constexpr auto Kinds = BattleArena::Kinds;
 
 class BattleContentTest : public GameFixture {
  protected:
@@ -51,29 +44,11 @@ class BattleContentTest : public GameFixture {
     ground->SetSize({40, 1, 40});
   }
 
-  // A copy of `name` standing at `position` and facing `yaw`, posed as the battle
-  // scene poses the board's warriors.
   Warrior* Place(const std::string& name, Engine::Vector3 position, float yaw = 0) {
-    Engine::GameObject* object =
-        runtime->Templates().Instantiate(name, position, Engine::Quaternion::Euler({0, yaw, 0}));
-    if (auto* stack = object->GetComponent<Vantor::Merge::MergeObject>()) stack->RotateModelInFightScene();
-    return object->GetComponent<Warrior>();
+    return BattleArena::Place(*runtime, name, position, yaw);
   }
-
-  // What entering the battle does, short of the outcome handler.
-  static void SwitchOn(Warrior& warrior) {
-    warrior._spawnSound->Play();
-    warrior.transform().SetLocalScale(warrior._unitFightScale);
-    warrior._behaviorTree->SetEnabled(true);
-    warrior._navMeshAgent->SetEnabled(true);
-    EnemyFetch::Into(warrior);
-  }
-
-  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) {
-    int alive = 0;
-    for (const auto& warrior : side) alive += warrior && warrior->IsAlive() ? 1 : 0;
-    return alive;
-  }
+  static void SwitchOn(Warrior& warrior) { BattleSwitch::On(warrior); }
+  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) { return BattleArena::Alive(side); }
 };
 
 TEST_F(BattleContentTest, EveryTemplateWaitsWithItsTreeAndAgentOffOnItsSideWithADeathMaterial) {
