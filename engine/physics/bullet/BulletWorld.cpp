@@ -340,6 +340,7 @@ void BulletWorld::Discard(Rigidbody& rigidbody) {
   rigidbody._proxy = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
+  _placementsStale = true;  // a body further up may take them
   std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
 }
 
@@ -408,8 +409,12 @@ void BulletWorld::SetGravity(Vector3 gravity) {
 // Stepping
 // ---------------------------------------------------------------------------
 void BulletWorld::SyncTransforms() {
+  // Colliders keep their rigid body until the hierarchy changes or a body leaves unannounced.
+  const bool recheckBodies = _placementsStale || Transform::HierarchyChangeCount() != _hierarchySeen;
+  _placementsStale = false;
+  _hierarchySeen = Transform::HierarchyChangeCount();
   for (auto& proxy : _colliders) {
-    if (NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
+    if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
     SetPose(*proxy);
   }

@@ -131,6 +131,8 @@ class BulletWorld {
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
+  std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
+  bool _placementsStale = true;
 };
 
 }  // namespace Engine::PhysicsBackend
