@@ -22,7 +22,11 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::OnEnable() { Runtime::Current().Service<PhysicsWorld>().Add(*this); }
 
 void Rigidbody::OnDisable() {
-  if (_proxy != nullptr) _proxy->world->Remove(*this);
+  if (_proxy == nullptr) return;
+  // Kept for when it comes back.
+  _velocity = Velocity();
+  _angularVelocity = AngularVelocity();
+  _proxy->world->Remove(*this);
 }
 
 void Rigidbody::SettingsChanged() {

@@ -311,8 +311,9 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   body->rigidbody = &rigidbody;
   body->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &_emptyShape));
   body->body->setUserPointer(body.get());
-  body->body->setLinearVelocity(ToBullet(rigidbody._velocity));
-  body->body->setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+  // Out of the world the body keeps the velocities it left with.
+  body->body->setLinearVelocity(ToBullet(rigidbody.Velocity()));
+  body->body->setAngularVelocity(ToBullet(rigidbody.AngularVelocity()));
   rigidbody._proxy = body.get();
   _bodies.push_back(std::move(body));
   Refresh(*rigidbody._proxy);
@@ -323,8 +324,6 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
 
 void BulletWorld::Remove(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
-  rigidbody._velocity = ToEngine(body->body->getLinearVelocity());
-  rigidbody._angularVelocity = ToEngine(body->body->getAngularVelocity());
   rigidbody._proxy = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   body->inWorld = false;
@@ -365,7 +364,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
-  if (settings._isKinematic) {
+  if (settings.IsKinematic()) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -376,20 +375,20 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   } else {
     body.setCollisionFlags(flags);
     btVector3 inertia(0, 0, 0);
-    if (!proxy.parts.empty()) proxy.compound->calculateLocalInertia(settings._mass, inertia);
-    body.setMassProps(settings._mass, inertia);
+    if (!proxy.parts.empty()) proxy.compound->calculateLocalInertia(settings.Mass(), inertia);
+    body.setMassProps(settings.Mass(), inertia);
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
   }
-  if (settings._useGravity) {
+  if (settings.UseGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(_world.getGravity());
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
-  body.setDamping(Damping(settings._drag), Damping(settings._angularDrag));
-  const RigidbodyConstraints constraints = settings._constraints;
+  body.setDamping(Damping(settings.Drag()), Damping(settings.AngularDrag()));
+  const RigidbodyConstraints constraints = settings.Constraints();
   using C = RigidbodyConstraints;
   body.setLinearFactor(Freedom(constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
   body.setAngularFactor(Freedom(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
@@ -402,7 +401,7 @@ void BulletWorld::SetGravity(Vector3 gravity) {
   _world.setGravity(ToBullet(gravity));
   // The world skips sleeping bodies; gravity reaches them too.
   for (auto& body : _bodies)
-    if (body->rigidbody->_useGravity && !body->rigidbody->_isKinematic) body->body->setGravity(ToBullet(gravity));
+    if (body->rigidbody->UseGravity() && !body->rigidbody->IsKinematic()) body->body->setGravity(ToBullet(gravity));
 }
 
 // ---------------------------------------------------------------------------
@@ -425,10 +424,10 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
   btRigidBody& body = *proxy.body;
   const btTransform pose = ObjectPose(proxy.rigidbody->transform());
   // A dynamic body follows its transform only when someone moved it.
-  if (proxy.rigidbody->_isKinematic || !SamePose(pose, proxy.written)) {
+  if (proxy.rigidbody->IsKinematic() || !SamePose(pose, proxy.written)) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    if (!proxy.rigidbody->_isKinematic) body.activate(true);
+    if (!proxy.rigidbody->IsKinematic()) body.activate(true);
   }
   proxy.written = pose;
   bool partsMoved = false;
@@ -448,7 +447,7 @@ void BulletWorld::Simulate(float deltaTime) {
   _world.stepSimulation(deltaTime, 0, deltaTime);
   for (auto& proxy : _bodies) {
     const btTransform& pose = proxy->body->getWorldTransform();
-    if (proxy->rigidbody->_isKinematic || SamePose(pose, proxy->written)) continue;
+    if (proxy->rigidbody->IsKinematic() || SamePose(pose, proxy->written)) continue;
     Transform& transform = proxy->rigidbody->transform();
     transform.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     proxy->written = ObjectPose(transform);
