@@ -89,7 +89,8 @@ bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, fl
 // zero distance or closer, not bounding boxes).
 class TouchCollector : public btCollisionWorld::ContactResultCallback {
  public:
-  explicit TouchCollector(const btCollisionObject& probe) : _probe(probe) {
+  // The touched ones go to `sink`, which the caller may reuse from query to query.
+  TouchCollector(const btCollisionObject& probe, std::vector<ColliderProxy*>& sink) : touched(sink), _probe(probe) {
     m_closestDistanceThreshold = ContactTolerance;
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
@@ -107,7 +108,7 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
   }
   // needsCollision is const in Bullet's interface, yet a sure touch is known there.
-  mutable std::vector<ColliderProxy*> touched;
+  std::vector<ColliderProxy*>& touched;
 
  private:
   const btCollisionObject& _probe;
@@ -118,8 +119,9 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
 // target searches that is most of them.
 class SphereTouches : public TouchCollector {
  public:
-  SphereTouches(const btCollisionObject& probe, btVector3 center, float radius, const QueryFilter& filter)
-      : TouchCollector(probe), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
+  SphereTouches(const btCollisionObject& probe, std::vector<ColliderProxy*>& sink, btVector3 center, float radius,
+                const QueryFilter& filter)
+      : TouchCollector(probe, sink), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!_filter.Accepts(*proxy)) return false;
     if (!BoxInsideSphere(*proxy, _center, _radiusSquared)) return true;
@@ -137,7 +139,8 @@ class SphereTouches : public TouchCollector {
 // object or rigid body, and a trigger met from both sides only once.
 class TriggerPartners : public TouchCollector {
  public:
-  explicit TriggerPartners(const ColliderProxy& trigger) : TouchCollector(trigger.queryObject), _trigger(trigger) {}
+  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink)
+      : TouchCollector(trigger.queryObject, sink), _trigger(trigger) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!IsQueryObject(*proxy)) return false;
     const ColliderProxy& other = ProxyOf(*proxy);
@@ -455,22 +458,23 @@ void BulletWorld::Simulate(float deltaTime) {
   }
 }
 
-std::vector<TriggerContacts::Pair> BulletWorld::TouchingTriggerPairs() {
-  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> touching;
+const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
+  _touchingProxies.clear();
   for (auto& proxy : _colliders) {
     if (!proxy->collider->IsTrigger()) continue;
-    TriggerPartners partners(*proxy);
+    _partners.clear();
+    TriggerPartners partners(*proxy, _partners);
     _world.contactTest(&proxy->queryObject, partners);
-    for (ColliderProxy* other : partners.touched)
-      touching.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other) : std::pair(other, proxy.get()));
+    for (ColliderProxy* other : _partners)
+      _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
+                                                               : std::pair(other, proxy.get()));
   }
-  std::sort(touching.begin(), touching.end(), [](const auto& a, const auto& b) {
+  std::sort(_touchingProxies.begin(), _touchingProxies.end(), [](const auto& a, const auto& b) {
     return a.first->serial != b.first->serial ? a.first->serial < b.first->serial : a.second->serial < b.second->serial;
   });
-  std::vector<TriggerContacts::Pair> pairs;
-  pairs.reserve(touching.size());
-  for (const auto& [a, b] : touching) pairs.emplace_back(a->collider, b->collider);
-  return pairs;
+  _touchingPairs.clear();
+  for (const auto& [a, b] : _touchingProxies) _touchingPairs.emplace_back(a->collider, b->collider);
+  return _touchingPairs;
 }
 
 // ---------------------------------------------------------------------------
@@ -511,10 +515,11 @@ std::vector<ColliderProxy*> BulletWorld::TouchingSphere(Vector3 center, float ra
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(Pose(center));
-  SphereTouches result(probe, ToBullet(center), radius, filter);
+  std::vector<ColliderProxy*> touched;
+  SphereTouches result(probe, touched, ToBullet(center), radius, filter);
   _world.contactTest(&probe, result);
   result.SortBySerial();
-  return std::move(result.touched);
+  return touched;
 }
 
 std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -96,8 +97,9 @@ class BulletWorld {
   void SyncTransforms();
   // One simulation step, then dynamic bodies write their poses back.
   void Simulate(float deltaTime);
-  // Pairs touching now with at least one trigger, in a stable order.
-  std::vector<TriggerContacts::Pair> TouchingTriggerPairs();
+  // Pairs touching now with at least one trigger, in a stable order; the
+  // list is rewritten by the next call.
+  const std::vector<TriggerContacts::Pair>& TouchingTriggerPairs();
 
   bool Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit& hit);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter);
@@ -131,6 +133,10 @@ class BulletWorld {
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
+  // Reused by every step's trigger contact test.
+  std::vector<ColliderProxy*> _partners;
+  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
+  std::vector<TriggerContacts::Pair> _touchingPairs;
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
   bool _placementsStale = true;
 };
