@@ -178,11 +178,13 @@ BulletWorld::~BulletWorld() {
   for (auto& body : _bodies) {
     if (body->inWorld) _world.removeRigidBody(body->body.get());
     body->rigidbody->_proxy = nullptr;
+    body->rigidbody->_world = nullptr;
   }
   for (auto& proxy : _colliders) {
     if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
     _world.removeCollisionObject(&proxy->queryObject);
     proxy->collider->_proxy = nullptr;
+    proxy->collider->_world = nullptr;
   }
 }
 
@@ -205,6 +207,7 @@ void BulletWorld::Add(Collider& collider) {
   query.setWorldTransform(ColliderPose(*proxy));
   _world.addCollisionObject(&query, QueryGroup, 0);
   collider._proxy = proxy.get();
+  collider._world = &_owner;
   _colliders.push_back(std::move(proxy));
   Place(*collider._proxy);
 }
@@ -214,6 +217,7 @@ void BulletWorld::Remove(Collider& collider) {
   Unplace(*proxy);
   _world.removeCollisionObject(&proxy->queryObject);
   collider._proxy = nullptr;
+  collider._world = nullptr;
   std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
 }
 
@@ -228,6 +232,7 @@ void BulletWorld::Discard(Collider& collider) {
   }
   _world.removeCollisionObject(&proxy->queryObject);
   collider._proxy = nullptr;
+  collider._world = nullptr;
   std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
 }
 
@@ -299,6 +304,50 @@ BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
   return nullptr;
 }
 
+void BulletWorld::Place(Collider& collider) { Place(*collider._proxy); }
+
+void BulletWorld::RebuildShape(Collider& collider) { RebuildShape(*collider._proxy); }
+
+Bounds BulletWorld::BoundsOf(const Collider& collider) const { return BoundsOf(*collider._proxy); }
+
+Rigidbody* BulletWorld::AttachedRigidbody(const Collider& collider) const {
+  const BodyProxy* body = collider._proxy->body;
+  return body != nullptr ? body->rigidbody : nullptr;
+}
+
+void BulletWorld::Refresh(Rigidbody& rigidbody) { Refresh(*rigidbody._proxy); }
+
+Vector3 BulletWorld::Velocity(const Rigidbody& rigidbody) const {
+  return ToEngine(rigidbody._proxy->body->getLinearVelocity());
+}
+
+void BulletWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity) {
+  rigidbody._proxy->body->setLinearVelocity(ToBullet(velocity));
+  rigidbody._proxy->body->activate(true);
+}
+
+Vector3 BulletWorld::AngularVelocity(const Rigidbody& rigidbody) const {
+  return ToEngine(rigidbody._proxy->body->getAngularVelocity());
+}
+
+void BulletWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 radiansPerSecond) {
+  rigidbody._proxy->body->setAngularVelocity(ToBullet(radiansPerSecond));
+  rigidbody._proxy->body->activate(true);
+}
+
+void BulletWorld::Push(Rigidbody& rigidbody, Vector3 amount, bool atOnce) {
+  btRigidBody& body = *rigidbody._proxy->body;
+  if (atOnce)
+    body.applyCentralImpulse(ToBullet(amount));
+  else
+    body.applyCentralForce(ToBullet(amount));
+  body.activate(true);
+}
+
+bool BulletWorld::IsSleeping(const Rigidbody& rigidbody) const {
+  return rigidbody._proxy->body->getActivationState() == ISLAND_SLEEPING;
+}
+
 Bounds BulletWorld::BoundsOf(const ColliderProxy& proxy) const {
   btVector3 lo, hi;
   proxy.shape->getAabb(ColliderPose(proxy), lo, hi);
@@ -318,6 +367,7 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   body->body->setLinearVelocity(ToBullet(rigidbody.Velocity()));
   body->body->setAngularVelocity(ToBullet(rigidbody.AngularVelocity()));
   rigidbody._proxy = body.get();
+  rigidbody._world = &_owner;
   _bodies.push_back(std::move(body));
   Refresh(*rigidbody._proxy);
   // Colliders below it now move with it rather than with whatever they had before.
@@ -328,6 +378,7 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
 void BulletWorld::Remove(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
   rigidbody._proxy = nullptr;
+  rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   body->inWorld = false;
   for (ColliderProxy* proxy : std::exchange(body->attached, {})) {
@@ -340,6 +391,7 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
 void BulletWorld::Discard(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
   rigidbody._proxy = nullptr;
+  rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
   _placementsStale = true;  // a body further up may take them

@@ -113,6 +113,19 @@ class BulletWorld {
 
   Bounds BoundsOf(const ColliderProxy& proxy) const;
 
+  // A component's own side of the world, reached through its handle.
+  void Place(Collider& collider);
+  void RebuildShape(Collider& collider);
+  Bounds BoundsOf(const Collider& collider) const;
+  Rigidbody* AttachedRigidbody(const Collider& collider) const;
+  void Refresh(Rigidbody& rigidbody);
+  Vector3 Velocity(const Rigidbody& rigidbody) const;
+  void SetVelocity(Rigidbody& rigidbody, Vector3 velocity);
+  Vector3 AngularVelocity(const Rigidbody& rigidbody) const;
+  void SetAngularVelocity(Rigidbody& rigidbody, Vector3 radiansPerSecond);
+  void Push(Rigidbody& rigidbody, Vector3 amount, bool atOnce);
+  bool IsSleeping(const Rigidbody& rigidbody) const;
+
  private:
   // The query objects touching the sphere, in the order they entered the world.
   std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
