@@ -31,9 +31,17 @@ void Transform::DetachFromParent() {
   _parent = nullptr;
 }
 
+namespace {
+std::uint64_t hierarchyChanges = 0;
+}
+
+std::uint64_t Transform::HierarchyChangeCount() { return hierarchyChanges; }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent != nullptr && parent->IsChildOf(*this)) return;  // would make a cycle
+  // A new, empty object being put in place changes nothing anyone has cached.
+  if (!_children.empty() || !_owner.Components().empty()) ++hierarchyChanges;
   const Vector3 worldPosition = Position();
   const Quaternion worldRotation = Rotation();
   const Vector3 worldScale = LossyScale();

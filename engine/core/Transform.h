@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object: local position, rotation and scale relative to its
 // parent, and the world placement derived from the parent chain.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -27,6 +28,9 @@ class Transform {
 
   // Re-parents this transform; with worldPositionStays the world placement is kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Grows whenever an object that has components or children changes parent
+  // (in any runtime): caches of who sits under whom compare against it.
+  static std::uint64_t HierarchyChangeCount();
   size_t GetSiblingIndex() const;
   void SetAsLastSibling();
 

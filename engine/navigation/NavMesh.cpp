@@ -51,7 +51,7 @@ void NavMesh::SetSettings(const NavMeshBuildSettings& settings) {
 }
 
 bool NavMesh::SamplePosition(Vector3 point, float maxDistance, Vector3& hit) {
-  dtPolyRef polygon = 0;
+  NavigationBackend::PolygonId polygon = 0;
   if (!EnsureBuilt() || !_world->FindNearest(point, {maxDistance, maxDistance, maxDistance}, hit, polygon)) return false;
   return Vector3::Distance(point, hit) <= maxDistance;
 }
@@ -71,7 +71,7 @@ void NavMesh::Add(NavMeshAgent& agent) {
 }
 
 void NavMesh::Remove(NavMeshAgent& agent) {
-  if (_world != nullptr && agent.IsOnNavMesh()) _world->Crowd().removeAgent(agent._crowdIndex);
+  if (_world != nullptr && agent.IsOnNavMesh()) _world->RemoveAgent(agent._crowdIndex);
   agent.LeaveCrowd();
   agent._navMesh = nullptr;
   std::erase(_agents, &agent);
@@ -80,14 +80,12 @@ void NavMesh::Remove(NavMeshAgent& agent) {
 bool NavMesh::Place(NavMeshAgent& agent) {
   if (_world == nullptr) return false;
   Vector3 position;
-  dtPolyRef polygon = 0;
+  NavigationBackend::PolygonId polygon = 0;
   if (!_world->FindNearest(agent.transform().Position(), _settings.snapHalfExtents, position, polygon)) {
     Debug::LogWarning("The agent on '" + agent.gameObject().Name() + "' is too far from the navigation mesh to walk");
     return false;
   }
-  const float at[3] = {position.x, position.y, position.z};
-  const dtCrowdAgentParams params = NavigationBackend::AgentParameters(agent);
-  const int index = _world->Crowd().addAgent(at, &params);
+  const int index = _world->AddAgent(position, agent.CrowdSettings());
   if (index < 0) {
     // The crowd is full: a crowd twice the size takes everyone, this agent too.
     _world->ResetCrowd(_world->CrowdCapacity() * 2, _settings.maxAgentRadius);
@@ -108,7 +106,7 @@ void NavMesh::Step(float deltaTime) {
   if (_agents.empty() || !EnsureBuilt() || deltaTime <= 0) return;
   for (NavMeshAgent* agent : _agents)
     if (agent->IsOnNavMesh()) agent->BeforeCrowdStep();
-  _world->Crowd().update(deltaTime, nullptr);
+  _world->StepCrowd(deltaTime);
   for (NavMeshAgent* agent : _agents)
     if (agent->IsOnNavMesh()) agent->AfterCrowdStep(deltaTime);
 }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include <DetourCommon.h>
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -12,37 +11,7 @@
 
 namespace Engine {
 
-static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "the pinned polygon is kept as an unsigned int");
-
-namespace NavigationBackend {
-dtCrowdAgentParams AgentParameters(const NavMeshAgent& agent) {
-  dtCrowdAgentParams params{};
-  params.radius = agent.Radius();
-  params.height = agent.Height();
-  params.maxAcceleration = agent.Acceleration();
-  params.maxSpeed = agent.Speed();
-  // Neighbours and path shortcuts are looked for within a few body widths.
-  params.collisionQueryRange = agent.Radius() * 12;
-  params.pathOptimizationRange = agent.Radius() * 30;
-  params.separationWeight = 2;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  return params;
-}
-}  // namespace NavigationBackend
-
-namespace {
-bool IsWaitingForPath(unsigned char targetState) {
-  return targetState == DT_CROWDAGENT_TARGET_REQUESTING || targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-         targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
-
-void Halt(dtCrowdAgent& agent) {
-  dtVset(agent.vel, 0, 0, 0);
-  dtVset(agent.nvel, 0, 0, 0);
-  dtVset(agent.dvel, 0, 0, 0);
-}
-}  // namespace
+using NavigationBackend::PathState;
 
 NavMeshAgent::~NavMeshAgent() {
   if (_navMesh != nullptr) _navMesh->Remove(*this);
@@ -73,7 +42,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 }
 
 void NavMeshAgent::ResetPath() {
-  if (IsOnNavMesh()) _navMesh->World()->Crowd().resetMoveTarget(_crowdIndex);
+  if (IsOnNavMesh()) _navMesh->World()->ResetMoveTarget(_crowdIndex);
   _hasDestination = _heading = _pathFound = _arrived = false;
 }
 
@@ -82,7 +51,7 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
   _isStopped = stopped;
   if (!IsOnNavMesh()) return;
   if (stopped) {
-    _navMesh->World()->Crowd().resetMoveTarget(_crowdIndex);
+    _navMesh->World()->ResetMoveTarget(_crowdIndex);
     _heading = false;
   } else if (_hasDestination) {
     RequestMove();
@@ -91,7 +60,7 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
 
 bool NavMeshAgent::Warp(Vector3 position) {
   if (_navMesh == nullptr || !_navMesh->EnsureBuilt()) return false;
-  if (IsOnNavMesh()) _navMesh->World()->Crowd().removeAgent(_crowdIndex);
+  if (IsOnNavMesh()) _navMesh->World()->RemoveAgent(_crowdIndex);
   LeaveCrowd();
   transform().SetPosition(position);
   return _navMesh->Place(*this);
@@ -100,30 +69,31 @@ bool NavMeshAgent::Warp(Vector3 position) {
 bool NavMeshAgent::PathPending() const {
   if (!_hasDestination || _isStopped) return false;
   if (!_heading) return true;
-  return IsWaitingForPath(_navMesh->World()->Crowd().getAgent(_crowdIndex)->targetState);
+  return _navMesh->World()->AgentPathState(_crowdIndex) == PathState::Pending;
 }
 
 float NavMeshAgent::RemainingDistance() const {
   if (!_hasDestination) return 0;
   if (PathPending() || !IsOnNavMesh()) return std::numeric_limits<float>::infinity();
-  const dtCrowdAgent* agent = _navMesh->World()->Crowd().getAgent(_crowdIndex);
-  Vector3 from = NavigationBackend::ToVector(agent->npos);
-  if (!_heading || _arrived || agent->targetState != DT_CROWDAGENT_TARGET_VALID) return Vector3::Distance(from, _pathTarget);
+  const NavigationBackend::DetourWorld& world = *_navMesh->World();
+  Vector3 from = world.AgentPosition(_crowdIndex);
+  if (!_heading || _arrived || world.AgentPathState(_crowdIndex) != PathState::Valid)
+    return Vector3::Distance(from, _pathTarget);
+  const NavigationBackend::PathCorners corners = world.AgentCorners(_crowdIndex);
   float distance = 0;
-  for (int i = 0; i < agent->ncorners; ++i) {
-    const Vector3 corner = NavigationBackend::ToVector(&agent->cornerVerts[i * 3]);
+  for (int i = 0; i < corners.count; ++i) {
+    const Vector3 corner = corners.points[static_cast<size_t>(i)];
     distance += Vector3::Distance(from, corner);
     from = corner;
   }
   // Beyond the crowd's few corners of look-ahead the path is estimated as a straight line.
-  const bool endInSight = agent->ncorners > 0 && (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
-  if (!endInSight) distance += Vector3::Distance(from, NavigationBackend::ToVector(agent->targetPos));
+  if (!corners.lastIsEnd) distance += Vector3::Distance(from, world.AgentTarget(_crowdIndex));
   return distance;
 }
 
 Vector3 NavMeshAgent::Velocity() const {
   if (!IsOnNavMesh() || _isStopped) return Vector3::Zero();
-  return NavigationBackend::ToVector(_navMesh->World()->Crowd().getAgent(_crowdIndex)->vel);
+  return _navMesh->World()->AgentVelocity(_crowdIndex);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
@@ -146,10 +116,12 @@ void NavMeshAgent::SetHeight(float height) {
   PushParameters();
 }
 
+NavigationBackend::CrowdAgentSettings NavMeshAgent::CrowdSettings() const {
+  return {_radius, _height, _acceleration, _speed};
+}
+
 void NavMeshAgent::PushParameters() {
-  if (!IsOnNavMesh()) return;
-  const dtCrowdAgentParams params = NavigationBackend::AgentParameters(*this);
-  _navMesh->World()->Crowd().updateAgentParameters(_crowdIndex, &params);
+  if (IsOnNavMesh()) _navMesh->World()->UpdateAgent(_crowdIndex, CrowdSettings());
 }
 
 void NavMeshAgent::EnterCrowd(NavMesh& navMesh, int crowdIndex, Vector3 position) {
@@ -169,14 +141,13 @@ bool NavMeshAgent::IsNearCurrentTarget(Vector3 target) const {
 
 bool NavMeshAgent::RequestMove() {
   Vector3 point;
-  dtPolyRef polygon = 0;
+  NavigationBackend::PolygonId polygon = 0;
   NavigationBackend::DetourWorld& world = *_navMesh->World();
   if (!world.FindNearest(_destination, _navMesh->Settings().snapHalfExtents, point, polygon)) {
     _hasDestination = _heading = _pathFound = _arrived = false;
     return false;
   }
-  const float at[3] = {point.x, point.y, point.z};
-  world.Crowd().requestMoveTarget(_crowdIndex, polygon, at);
+  world.RequestMoveTarget(_crowdIndex, polygon, point);
   _navMesh->CountMoveRequest();
   _requestedTarget = _destination;
   _pathTarget = point;
@@ -189,38 +160,34 @@ void NavMeshAgent::BeforeCrowdStep() {
   // Moved by the game since the last step: the agent goes where it was put.
   if ((transform().Position() - _writtenPosition).SqrMagnitude() > 1e-6f && !Warp(transform().Position())) return;
   if (!_isStopped) return;
-  const dtCrowdAgent* agent = _navMesh->World()->Crowd().getAgent(_crowdIndex);
-  _pinnedPosition = NavigationBackend::ToVector(agent->npos);
-  _pinnedPolygon = agent->corridor.getFirstPoly();
+  _pinnedPosition = _navMesh->World()->AgentPosition(_crowdIndex);
+  _pinnedPolygon = _navMesh->World()->AgentPolygon(_crowdIndex);
 }
 
 void NavMeshAgent::AfterCrowdStep(float deltaTime) {
-  dtCrowdAgent* agent = _navMesh->World()->Crowd().getEditableAgent(_crowdIndex);
+  NavigationBackend::DetourWorld& world = *_navMesh->World();
   if (_isStopped) {
     // Others may have pushed it; a stopped agent holds its place (and others walk round it).
-    const float pinned[3] = {_pinnedPosition.x, _pinnedPosition.y, _pinnedPosition.z};
-    agent->corridor.reset(_pinnedPolygon, pinned);
-    dtVcopy(agent->npos, pinned);
-    Halt(*agent);
+    world.Hold(_crowdIndex, _pinnedPosition, _pinnedPolygon);
     return;
   }
-  if (agent->targetState == DT_CROWDAGENT_TARGET_VALID) _pathFound = true;
-  if (agent->targetState == DT_CROWDAGENT_TARGET_FAILED) _pathFound = false;
-  WriteObjectPosition(NavigationBackend::ToVector(agent->npos));
-  TurnTowards(NavigationBackend::ToVector(agent->vel), deltaTime);
+  const PathState path = world.AgentPathState(_crowdIndex);
+  if (path == PathState::Valid) _pathFound = true;
+  if (path == PathState::Failed) _pathFound = false;
+  WriteObjectPosition(world.AgentPosition(_crowdIndex));
+  TurnTowards(world.AgentVelocity(_crowdIndex), deltaTime);
   CheckArrival();
 }
 
 void NavMeshAgent::CheckArrival() {
-  const dtCrowdAgent* agent = _navMesh->World()->Crowd().getAgent(_crowdIndex);
-  if (!_heading || _arrived || agent->targetState != DT_CROWDAGENT_TARGET_VALID) return;
-  const bool endInSight = agent->ncorners == 0 || (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  NavigationBackend::DetourWorld& world = *_navMesh->World();
+  if (!_heading || _arrived || world.AgentPathState(_crowdIndex) != PathState::Valid) return;
+  const NavigationBackend::PathCorners corners = world.AgentCorners(_crowdIndex);
+  const bool endInSight = corners.count == 0 || corners.lastIsEnd;
   if (!endInSight || RemainingDistance() > std::max(_stoppingDistance, _navMesh->Settings().arrivalDistance)) return;
   // Standing still but still in the crowd, so others can push it aside.
   // It stops dead rather than braking past the stopping distance.
-  const float still[3] = {0, 0, 0};
-  _navMesh->World()->Crowd().requestMoveVelocity(_crowdIndex, still);
-  Halt(*_navMesh->World()->Crowd().getEditableAgent(_crowdIndex));
+  world.StopDead(_crowdIndex);
   _arrived = true;
 }
 

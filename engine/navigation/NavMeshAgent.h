@@ -10,6 +10,9 @@
 namespace Engine {
 
 class NavMesh;
+namespace NavigationBackend {
+struct CrowdAgentSettings;
+}
 
 class NavMeshAgent : public Component {
  public:
@@ -62,6 +65,7 @@ class NavMeshAgent : public Component {
   void AfterCrowdStep(float deltaTime);
 
   bool RequestMove();
+  NavigationBackend::CrowdAgentSettings CrowdSettings() const;
   void PushParameters();
   void WriteObjectPosition(Vector3 position);
   void TurnTowards(Vector3 velocity, float deltaTime);

@@ -2,37 +2,31 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/bullet/BulletWorld.h"
 
 namespace Engine {
 
 Collider::~Collider() {
-  if (_proxy != nullptr) _proxy->world->Forget(*this);
+  if (_world != nullptr) _world->Forget(*this);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {
   if (_isTrigger == isTrigger) return;
   _isTrigger = isTrigger;
-  if (_proxy != nullptr) _proxy->world->Backend().Place(*_proxy);
+  if (_world != nullptr) _world->PlacementChanged(*this);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-  return _proxy != nullptr && _proxy->body != nullptr ? _proxy->body->rigidbody : nullptr;
-}
+Rigidbody* Collider::AttachedRigidbody() const { return _world != nullptr ? _world->AttachedRigidbody(*this) : nullptr; }
 
-Bounds Collider::GetBounds() const {
-  return _proxy != nullptr ? _proxy->world->Backend().BoundsOf(*_proxy) : Bounds{};
-}
+Bounds Collider::GetBounds() const { return _world != nullptr ? _world->BoundsOf(*this) : Bounds{}; }
 
 void Collider::OnEnable() { Runtime::Current().Service<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
-  if (_proxy != nullptr) _proxy->world->Remove(*this);
+  if (_world != nullptr) _world->Remove(*this);
 }
 
 void Collider::ShapeChanged() {
-  if (_proxy != nullptr) _proxy->world->Backend().RebuildShape(*_proxy);
+  if (_world != nullptr) _world->ShapeChanged(*this);
 }
 
 }  // namespace Engine

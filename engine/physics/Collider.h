@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class PhysicsWorld;
 class Rigidbody;
 namespace PhysicsBackend {
 struct ColliderProxy;
@@ -37,8 +38,10 @@ class Collider : public Component {
   void ShapeChanged();
 
  private:
+  // The backend hands out the handle when the collider enters its world and takes it back when it leaves.
   friend class PhysicsBackend::BulletWorld;
 
+  PhysicsWorld* _world = nullptr;
   PhysicsBackend::ColliderProxy* _proxy = nullptr;
   bool _isTrigger = false;
 };

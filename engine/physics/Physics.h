@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
@@ -41,6 +42,11 @@ class Physics {
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                          float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // False when a SphereCast from `origin` with `radius` cannot report any
+  // collider of `object`: each of them lies wholly inside the sphere at its
+  // start (so the cast skips it) or is out of the world. True when it might.
+  static bool SphereCastMayReach(const GameObject& object, Vector3 origin, float radius);
 
   static Vector3 Gravity();
   static void SetGravity(Vector3 gravity);

@@ -52,6 +52,69 @@ void PhysicsWorld::PrepareForQuery() {
   if (_syncedFrame != _runtime.TimeData().frameCount) SyncTransforms();
 }
 
+void PhysicsWorld::PlacementChanged(Collider& collider) { _backend->Place(collider); }
+
+void PhysicsWorld::ShapeChanged(Collider& collider) { _backend->RebuildShape(collider); }
+
+Bounds PhysicsWorld::BoundsOf(const Collider& collider) const { return _backend->BoundsOf(collider); }
+
+Rigidbody* PhysicsWorld::AttachedRigidbody(const Collider& collider) const {
+  return _backend->AttachedRigidbody(collider);
+}
+
+void PhysicsWorld::SettingsChanged(Rigidbody& body) { _backend->Refresh(body); }
+
+Vector3 PhysicsWorld::Velocity(const Rigidbody& body) const { return _backend->Velocity(body); }
+
+void PhysicsWorld::SetVelocity(Rigidbody& body, Vector3 velocity) { _backend->SetVelocity(body, velocity); }
+
+Vector3 PhysicsWorld::AngularVelocity(const Rigidbody& body) const { return _backend->AngularVelocity(body); }
+
+void PhysicsWorld::SetAngularVelocity(Rigidbody& body, Vector3 radiansPerSecond) {
+  _backend->SetAngularVelocity(body, radiansPerSecond);
+}
+
+void PhysicsWorld::Push(Rigidbody& body, Vector3 amount, bool atOnce) { _backend->Push(body, amount, atOnce); }
+
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const { return _backend->IsSleeping(body); }
+
+PhysicsBackend::QueryFilter PhysicsWorld::Filter(int layerMask, QueryTriggerInteraction triggers) const {
+  PhysicsBackend::QueryFilter filter;
+  filter.layerMask = layerMask;
+  filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? _queriesHitTriggers
+                                                                      : triggers == QueryTriggerInteraction::Collide;
+  return filter;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                           RaycastHit& hit) {
+  PrepareForQuery();
+  return _backend->Raycast(ray, maxDistance, Filter(layerMask, triggers), hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
+  PrepareForQuery();
+  return _backend->RaycastAll(ray, maxDistance, Filter(layerMask, triggers));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  PrepareForQuery();
+  return _backend->OverlapSphere(center, radius, Filter(layerMask, triggers));
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, RaycastHit& hit) {
+  PrepareForQuery();
+  return _backend->SphereCast(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
+}
+
+bool PhysicsWorld::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
+  PrepareForQuery();
+  return radius >= 0 && _backend->AnyColliderOutsideSphere(object, origin, radius);
+}
+
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   _gravity = gravity;
   _backend->SetGravity(gravity);

@@ -5,17 +5,22 @@
 // the world with their objects. Reach it through Runtime::Service<PhysicsWorld>().
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/TriggerContacts.h"
 
 namespace Engine {
 
 class Runtime;
 class Collider;
+class GameObject;
 class Rigidbody;
 namespace PhysicsBackend {
 class BulletWorld;
+struct QueryFilter;
 }
 
 class PhysicsWorld {
@@ -35,6 +40,29 @@ class PhysicsWorld {
   void Forget(Collider& collider);
   void Forget(Rigidbody& body);
 
+  // What the components in the world ask of it; they never see the backend.
+  void PlacementChanged(Collider& collider);  // the trigger flag changed
+  void ShapeChanged(Collider& collider);
+  Bounds BoundsOf(const Collider& collider) const;
+  Rigidbody* AttachedRigidbody(const Collider& collider) const;
+  void SettingsChanged(Rigidbody& body);
+  Vector3 Velocity(const Rigidbody& body) const;
+  void SetVelocity(Rigidbody& body, Vector3 velocity);
+  Vector3 AngularVelocity(const Rigidbody& body) const;
+  void SetAngularVelocity(Rigidbody& body, Vector3 radiansPerSecond);
+  // A force spread over the next step, or an impulse at once.
+  void Push(Rigidbody& body, Vector3 amount, bool atOnce);
+  bool IsSleeping(const Rigidbody& body) const;
+
+  // The queries of Physics, on this world brought up to date.
+  bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit);
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                  QueryTriggerInteraction triggers, RaycastHit& hit);
+  bool SphereCastMayReach(const GameObject& object, Vector3 origin, float radius);
+
   // One fixed step: transforms in, simulation, poses out, trigger contacts.
   void Step(float deltaTime);
   void SyncTransforms();
@@ -45,12 +73,12 @@ class PhysicsWorld {
   void SetQueriesHitTriggers(bool hitTriggers) { _queriesHitTriggers = hitTriggers; }
 
   const TriggerContacts& Contacts() const { return _contacts; }
-  // The backend, for the physics module's own classes.
-  PhysicsBackend::BulletWorld& Backend() { return *_backend; }
-  // Brings transforms in unless this frame already did.
-  void PrepareForQuery();
 
  private:
+  // Brings transforms in unless this frame already did.
+  void PrepareForQuery();
+  PhysicsBackend::QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) const;
+
   Runtime& _runtime;
   std::unique_ptr<PhysicsBackend::BulletWorld> _backend;
   TriggerContacts _contacts;

@@ -4,29 +4,28 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/bullet/BulletMath.h"
-#include "engine/physics/bullet/BulletWorld.h"
 
 namespace Engine {
 namespace {
 constexpr float SmallestMass = 1e-7f;
 }
 
-using PhysicsBackend::ToBullet;
-using PhysicsBackend::ToEngine;
-
 Rigidbody::~Rigidbody() {
-  if (_proxy != nullptr) _proxy->world->Forget(*this);
+  if (_world != nullptr) _world->Forget(*this);
 }
 
 void Rigidbody::OnEnable() { Runtime::Current().Service<PhysicsWorld>().Add(*this); }
 
 void Rigidbody::OnDisable() {
-  if (_proxy != nullptr) _proxy->world->Remove(*this);
+  if (_world == nullptr) return;
+  // Kept for when it comes back.
+  _velocity = Velocity();
+  _angularVelocity = AngularVelocity();
+  _world->Remove(*this);
 }
 
 void Rigidbody::SettingsChanged() {
-  if (_proxy != nullptr) _proxy->world->Backend().Refresh(*_proxy);
+  if (_world != nullptr) _world->SettingsChanged(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -59,50 +58,29 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
   SettingsChanged();
 }
 
-Vector3 Rigidbody::Velocity() const {
-  return _proxy != nullptr ? ToEngine(_proxy->body->getLinearVelocity()) : _velocity;
-}
+Vector3 Rigidbody::Velocity() const { return _world != nullptr ? _world->Velocity(*this) : _velocity; }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
   _velocity = velocity;
-  if (_proxy == nullptr || _isKinematic) return;
-  _proxy->body->setLinearVelocity(ToBullet(velocity));
-  _proxy->body->activate(true);
+  if (_world != nullptr && !_isKinematic) _world->SetVelocity(*this, velocity);
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-  return _proxy != nullptr ? ToEngine(_proxy->body->getAngularVelocity()) : _angularVelocity;
+  return _world != nullptr ? _world->AngularVelocity(*this) : _angularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
   _angularVelocity = radiansPerSecond;
-  if (_proxy == nullptr || _isKinematic) return;
-  _proxy->body->setAngularVelocity(ToBullet(radiansPerSecond));
-  _proxy->body->activate(true);
+  if (_world != nullptr && !_isKinematic) _world->SetAngularVelocity(*this, radiansPerSecond);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-  if (_proxy == nullptr || _isKinematic) return;
-  btRigidBody& body = *_proxy->body;
-  switch (mode) {
-    case ForceMode::Force:
-      body.applyCentralForce(ToBullet(force));
-      break;
-    case ForceMode::Acceleration:
-      body.applyCentralForce(ToBullet(force * _mass));
-      break;
-    case ForceMode::Impulse:
-      body.applyCentralImpulse(ToBullet(force));
-      break;
-    case ForceMode::VelocityChange:
-      body.applyCentralImpulse(ToBullet(force * _mass));
-      break;
-  }
-  body.activate(true);
+  if (_world == nullptr || _isKinematic) return;
+  const bool ignoringMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+  const bool atOnce = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+  _world->Push(*this, ignoringMass ? force * _mass : force, atOnce);
 }
 
-bool Rigidbody::IsSleeping() const {
-  return _proxy != nullptr && !_isKinematic && _proxy->body->getActivationState() == ISLAND_SLEEPING;
-}
+bool Rigidbody::IsSleeping() const { return _world != nullptr && !_isKinematic && _world->IsSleeping(*this); }
 
 }  // namespace Engine

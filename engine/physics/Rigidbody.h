@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class PhysicsWorld;
 namespace PhysicsBackend {
 struct BodyProxy;
 class BulletWorld;
@@ -72,9 +73,11 @@ class Rigidbody : public Component {
   void OnDisable() final;
 
  private:
+  // The backend hands out the handle when the body enters its world and takes it back when it leaves.
   friend class PhysicsBackend::BulletWorld;
   void SettingsChanged();
 
+  PhysicsWorld* _world = nullptr;
   PhysicsBackend::BodyProxy* _proxy = nullptr;
   float _mass = 1.0f;
   bool _useGravity = true;

@@ -9,26 +9,26 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
-namespace {
 
-using Hook = void (Component::*)(Collider&);
+size_t TriggerContacts::PairHash::operator()(const Pair& pair) const {
+  return std::hash<const void*>()(pair.first) * 31u ^ std::hash<const void*>()(pair.second);
+}
 
-std::vector<Ref<Component>> Receivers(const Collider& self) {
-  std::vector<Ref<Component>> receivers;
+// Handlers may disable, move or destroy anything: every step re-checks what it reaches.
+void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name) {
+  if (!self || !other || !self->IsInPhysicsWorld()) return;
+  if (_deliveryDepth == _receivers.size()) _receivers.emplace_back();
+  std::vector<Ref<Component>>& receivers = _receivers[_deliveryDepth];
+  receivers.clear();
   auto collect = [&](const GameObject& object) {
     for (const auto& component : object.Components())
       if (!component->IsDestroyPending()) receivers.emplace_back(component.get());
   };
-  collect(self.gameObject());
-  if (const Rigidbody* body = self.AttachedRigidbody(); body != nullptr && &body->gameObject() != &self.gameObject())
+  collect(self->gameObject());
+  if (const Rigidbody* body = self->AttachedRigidbody(); body != nullptr && &body->gameObject() != &self->gameObject())
     collect(body->gameObject());
-  return receivers;
-}
-
-// Handlers may disable, move or destroy anything: every step re-checks what it reaches.
-void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name) {
-  if (!self || !other || !self->IsInPhysicsWorld()) return;
-  for (const Ref<Component>& receiver : Receivers(*self.Get())) {
+  ++_deliveryDepth;
+  for (const Ref<Component>& receiver : receivers) {
     if (!receiver || !other) continue;
     try {
       (receiver.Get()->*hook)(*other.Get());
@@ -36,42 +36,38 @@ void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, c
       Debug::LogUnhandled(name, error);
     }
   }
-}
-
-}  // namespace
-
-size_t TriggerContacts::PairHash::operator()(const Pair& pair) const {
-  return std::hash<const void*>()(pair.first) * 31u ^ std::hash<const void*>()(pair.second);
+  --_deliveryDepth;
+  receivers.clear();
 }
 
 void TriggerContacts::Update(const std::vector<Pair>& touching) {
-  std::unordered_map<Pair, std::shared_ptr<Contact>, PairHash> current;
-  std::vector<std::shared_ptr<Contact>> ordered;
+  ++_step;
+  _touchingNow.clear();
   for (const Pair& pair : touching) {
-    auto found = _byPair.find(pair);
-    std::shared_ptr<Contact> contact;
-    if (found != _byPair.end() && found->second->a && found->second->b) {
-      contact = found->second;
-    } else {
-      contact = std::make_shared<Contact>();
-      contact->a = pair.first;
-      contact->b = pair.second;
+    std::shared_ptr<Contact>& indexed = _byPair[pair];
+    if (!indexed || !indexed->a || !indexed->b) {
+      indexed = std::make_shared<Contact>();
+      indexed->key = pair;
+      indexed->a = pair.first;
+      indexed->b = pair.second;
     }
-    current.emplace(pair, contact);
-    ordered.push_back(contact);
+    indexed->seenInStep = _step;
+    _touchingNow.push_back(indexed);
   }
-  std::vector<std::shared_ptr<Contact>> exits;
+  _exits.clear();
   for (const auto& contact : _contacts)
-    if (!current.contains({contact->a.Get(), contact->b.Get()})) exits.push_back(contact);
-  _contacts = ordered;
-  _byPair = std::move(current);
+    if (contact->seenInStep != _step) {
+      _exits.push_back(contact);
+      Unindex(*contact);
+    }
+  _contacts.assign(_touchingNow.begin(), _touchingNow.end());
 
-  for (const auto& contact : exits) {
+  for (const auto& contact : _exits) {
     contact->ended = true;
     Deliver(contact->a, contact->b, &Component::OnTriggerExit, "OnTriggerExit");
     Deliver(contact->b, contact->a, &Component::OnTriggerExit, "OnTriggerExit");
   }
-  for (const auto& contact : ordered) {
+  for (const auto& contact : _touchingNow) {
     if (contact->ended) continue;  // one side left the world during this dispatch
     const bool entering = !contact->entered;
     contact->entered = true;
@@ -80,6 +76,8 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
     Deliver(contact->a, contact->b, hook, name);
     if (!contact->ended) Deliver(contact->b, contact->a, hook, name);
   }
+  _exits.clear();
+  _touchingNow.clear();
 }
 
 void TriggerContacts::EndContactsOf(const Collider& leaving) {
@@ -112,7 +110,12 @@ void TriggerContacts::DropContactsOutside(const Scene& kept) {
 void TriggerContacts::Forget(const std::shared_ptr<Contact>& contact) {
   contact->ended = true;
   std::erase(_contacts, contact);
-  std::erase_if(_byPair, [&](const auto& entry) { return entry.second == contact; });
+  Unindex(*contact);
+}
+
+void TriggerContacts::Unindex(const Contact& contact) {
+  if (auto found = _byPair.find(contact.key); found != _byPair.end() && found->second.get() == &contact)
+    _byPair.erase(found);
 }
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 // exit messages that follow from them. A message goes to every component of
 // the collider's object (and of its rigid body's object), enabled or not, so
 // that a disabled behaviour can wake up on contact.
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +15,7 @@
 namespace Engine {
 
 class Collider;
+class Component;
 class Scene;
 
 class TriggerContacts {
@@ -33,9 +36,12 @@ class TriggerContacts {
   size_t Count() const { return _contacts.size(); }
 
  private:
+  using Hook = void (Component::*)(Collider&);
   struct Contact {
+    Pair key;  // the colliders it began between, its place in the index
     Ref<Collider> a;
     Ref<Collider> b;
+    std::uint64_t seenInStep = 0;
     bool entered = false;
     bool ended = false;
   };
@@ -44,9 +50,19 @@ class TriggerContacts {
   };
   std::vector<std::shared_ptr<Contact>> TakeContactsOf(const Collider& collider);
   void Forget(const std::shared_ptr<Contact>& contact);
+  // Out of the index, unless a newer contact of the same two colliders took its place.
+  void Unindex(const Contact& contact);
+  void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name);
 
   std::vector<std::shared_ptr<Contact>> _contacts;  // in order of beginning
   std::unordered_map<Pair, std::shared_ptr<Contact>, PairHash> _byPair;
+  std::uint64_t _step = 0;
+  // Reused from step to step; a list of receivers per level of nested delivery
+  // (a handler may end contacts, whose exits are delivered at once).
+  std::vector<std::shared_ptr<Contact>> _touchingNow;
+  std::vector<std::shared_ptr<Contact>> _exits;
+  std::deque<std::vector<Ref<Component>>> _receivers;
+  size_t _deliveryDepth = 0;
 };
 
 }  // namespace Engine

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 #include <fmt/format.h>
 
@@ -11,6 +15,9 @@
 #include "engine/navigation/detour/NavGeometry.h"
 
 namespace Engine::NavigationBackend {
+static_assert(sizeof(dtPolyRef) == sizeof(PolygonId), "polygons are handed out as plain numbers");
+static_assert(PathCorners::Capacity == DT_CROWDAGENT_MAX_CORNERS, "a path's corners are copied whole");
+
 namespace {
 
 constexpr unsigned short WalkableFlag = 1;
@@ -63,7 +70,32 @@ std::vector<unsigned char> TriangleAreas(rcContext& ctx, const NavGeometry& geom
   return areas;
 }
 
+Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
+
+dtCrowdAgentParams Parameters(const CrowdAgentSettings& settings) {
+  dtCrowdAgentParams params{};
+  params.radius = settings.radius;
+  params.height = settings.height;
+  params.maxAcceleration = settings.acceleration;
+  params.maxSpeed = settings.speed;
+  // Neighbours and path shortcuts are looked for within a few body widths.
+  params.collisionQueryRange = settings.radius * 12;
+  params.pathOptimizationRange = settings.radius * 30;
+  params.separationWeight = 2;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  return params;
+}
+
+void Halt(dtCrowdAgent& agent) {
+  dtVset(agent.vel, 0, 0, 0);
+  dtVset(agent.nvel, 0, 0, 0);
+  dtVset(agent.dvel, 0, 0, 0);
+}
+
 }  // namespace
+
+DetourWorld::DetourWorld() : _filter(std::make_unique<dtQueryFilter>()) {}
 
 std::unique_ptr<DetourWorld> DetourWorld::Bake(const NavGeometry& geometry, const NavMeshBuildSettings& settings) {
   if (!geometry.HasGround()) return nullptr;
@@ -142,7 +174,7 @@ std::unique_ptr<DetourWorld> DetourWorld::Bake(const NavGeometry& geometry, cons
   }
   world->_query = dtAllocNavMeshQuery();
   if (dtStatusFailed(world->_query->init(world->_mesh, MaxNodesPerQuery))) return fail("the mesh query");
-  world->_filter.setIncludeFlags(WalkableFlag);
+  world->_filter->setIncludeFlags(WalkableFlag);
   world->ResetCrowd(settings.initialCrowdCapacity, settings.maxAgentRadius);
   return world;
 }
@@ -153,12 +185,12 @@ DetourWorld::~DetourWorld() {
   dtFreeNavMesh(_mesh);
 }
 
-bool DetourWorld::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest, dtPolyRef& polygon) const {
+bool DetourWorld::FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest, PolygonId& polygon) const {
   const float centre[3] = {point.x, point.y, point.z};
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   float found[3];
   polygon = 0;
-  if (dtStatusFailed(_query->findNearestPoly(centre, extents, &_filter, &polygon, found)) || polygon == 0) return false;
+  if (dtStatusFailed(_query->findNearestPoly(centre, extents, _filter.get(), &polygon, found)) || polygon == 0) return false;
   nearest = ToVector(found);
   return true;
 }
@@ -180,6 +212,76 @@ void DetourWorld::ResetCrowd(int capacity, float maxAgentRadius) {
   avoidance.adaptiveDepth = 2;
   _crowd->setObstacleAvoidanceParams(0, &avoidance);
   _crowdCapacity = capacity;
+}
+
+void DetourWorld::StepCrowd(float deltaTime) { _crowd->update(deltaTime, nullptr); }
+
+int DetourWorld::AddAgent(Vector3 position, const CrowdAgentSettings& settings) {
+  const float at[3] = {position.x, position.y, position.z};
+  const dtCrowdAgentParams params = Parameters(settings);
+  return _crowd->addAgent(at, &params);
+}
+
+void DetourWorld::RemoveAgent(int agent) { _crowd->removeAgent(agent); }
+
+void DetourWorld::UpdateAgent(int agent, const CrowdAgentSettings& settings) {
+  const dtCrowdAgentParams params = Parameters(settings);
+  _crowd->updateAgentParameters(agent, &params);
+}
+
+void DetourWorld::RequestMoveTarget(int agent, PolygonId polygon, Vector3 point) {
+  const float at[3] = {point.x, point.y, point.z};
+  _crowd->requestMoveTarget(agent, polygon, at);
+}
+
+void DetourWorld::ResetMoveTarget(int agent) { _crowd->resetMoveTarget(agent); }
+
+void DetourWorld::StopDead(int agent) {
+  const float still[3] = {0, 0, 0};
+  _crowd->requestMoveVelocity(agent, still);
+  Halt(*_crowd->getEditableAgent(agent));
+}
+
+void DetourWorld::Hold(int agent, Vector3 position, PolygonId polygon) {
+  dtCrowdAgent& held = *_crowd->getEditableAgent(agent);
+  const float at[3] = {position.x, position.y, position.z};
+  held.corridor.reset(polygon, at);
+  dtVcopy(held.npos, at);
+  Halt(held);
+}
+
+Vector3 DetourWorld::AgentPosition(int agent) const { return ToVector(_crowd->getAgent(agent)->npos); }
+
+Vector3 DetourWorld::AgentVelocity(int agent) const { return ToVector(_crowd->getAgent(agent)->vel); }
+
+Vector3 DetourWorld::AgentTarget(int agent) const { return ToVector(_crowd->getAgent(agent)->targetPos); }
+
+PolygonId DetourWorld::AgentPolygon(int agent) const { return _crowd->getAgent(agent)->corridor.getFirstPoly(); }
+
+PathState DetourWorld::AgentPathState(int agent) const {
+  switch (_crowd->getAgent(agent)->targetState) {
+    case DT_CROWDAGENT_TARGET_REQUESTING:
+    case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+    case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+      return PathState::Pending;
+    case DT_CROWDAGENT_TARGET_VALID:
+      return PathState::Valid;
+    case DT_CROWDAGENT_TARGET_FAILED:
+      return PathState::Failed;
+    case DT_CROWDAGENT_TARGET_VELOCITY:
+      return PathState::Velocity;
+    default:
+      return PathState::None;
+  }
+}
+
+PathCorners DetourWorld::AgentCorners(int agent) const {
+  const dtCrowdAgent& walker = *_crowd->getAgent(agent);
+  PathCorners corners;
+  corners.count = walker.ncorners;
+  for (int i = 0; i < walker.ncorners; ++i) corners.points[static_cast<size_t>(i)] = ToVector(&walker.cornerVerts[i * 3]);
+  corners.lastIsEnd = walker.ncorners > 0 && (walker.cornerFlags[walker.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  return corners;
 }
 
 }  // namespace Engine::NavigationBackend

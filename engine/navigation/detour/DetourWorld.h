@@ -1,25 +1,43 @@
 #pragma once
 // Private to the navigation module: a baked Detour mesh, its query object and
-// the crowd that moves the agents on it. Everything Detour-typed stays here.
+// the crowd that moves the agents on it. Everything Detour-typed stays behind
+// this class: the agents hand it plain settings and read plain results.
+#include <array>
 #include <memory>
-
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 
 #include "engine/math/Vector.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 
-namespace Engine {
-class NavMeshAgent;
-}
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+class dtQueryFilter;
 
 namespace Engine::NavigationBackend {
 
 class NavGeometry;
 
-// The crowd's view of an agent's size, speed and steering.
-dtCrowdAgentParams AgentParameters(const NavMeshAgent& agent);
+// A polygon of the mesh, as Detour numbers it.
+using PolygonId = unsigned int;
+
+// An agent's size, speed and steering, as the crowd needs them.
+struct CrowdAgentSettings {
+  float radius = 0.5f;
+  float height = 2.0f;
+  float acceleration = 8.0f;
+  float speed = 3.5f;
+};
+
+// Where an agent's request for a path stands.
+enum class PathState { None, Pending, Valid, Failed, Velocity };
+
+// The next few corners of an agent's path; the last may be its end.
+struct PathCorners {
+  static constexpr int Capacity = 4;
+  std::array<Vector3, Capacity> points{};
+  int count = 0;
+  bool lastIsEnd = false;
+};
 
 class DetourWorld {
  public:
@@ -29,24 +47,40 @@ class DetourWorld {
   DetourWorld(const DetourWorld&) = delete;
   DetourWorld& operator=(const DetourWorld&) = delete;
 
-  bool FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest, dtPolyRef& polygon) const;
+  bool FindNearest(Vector3 point, Vector3 halfExtents, Vector3& nearest, PolygonId& polygon) const;
   int PolygonCount() const;
 
-  dtCrowd& Crowd() { return *_crowd; }
   int CrowdCapacity() const { return _crowdCapacity; }
   // A new, empty crowd: every agent index of the old one becomes meaningless.
   void ResetCrowd(int capacity, float maxAgentRadius);
+  void StepCrowd(float deltaTime);
+
+  // The crowd's index of the new agent, or -1 when the crowd is full.
+  int AddAgent(Vector3 position, const CrowdAgentSettings& settings);
+  void RemoveAgent(int agent);
+  void UpdateAgent(int agent, const CrowdAgentSettings& settings);
+  void RequestMoveTarget(int agent, PolygonId polygon, Vector3 point);
+  void ResetMoveTarget(int agent);
+  // Keeps it in the crowd, standing still at once rather than braking.
+  void StopDead(int agent);
+  // Puts it back at a place it held, still, however others pushed it.
+  void Hold(int agent, Vector3 position, PolygonId polygon);
+
+  Vector3 AgentPosition(int agent) const;
+  Vector3 AgentVelocity(int agent) const;
+  Vector3 AgentTarget(int agent) const;
+  PolygonId AgentPolygon(int agent) const;
+  PathState AgentPathState(int agent) const;
+  PathCorners AgentCorners(int agent) const;
 
  private:
-  DetourWorld() = default;
+  DetourWorld();
 
   dtNavMesh* _mesh = nullptr;
   dtNavMeshQuery* _query = nullptr;
   dtCrowd* _crowd = nullptr;
-  dtQueryFilter _filter;
+  std::unique_ptr<dtQueryFilter> _filter;
   int _crowdCapacity = 0;
 };
-
-inline Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 
 }  // namespace Engine::NavigationBackend

@@ -77,11 +77,20 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
   const QueryFilter& _filter;
 };
 
+bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, float radiusSquared) {
+  // The farthest corner from the centre, axis by axis.
+  btVector3 far;
+  for (int axis = 0; axis < 3; ++axis)
+    far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - center[axis]), std::fabs(proxy.m_aabbMax[axis] - center[axis]));
+  return far.length2() <= radiusSquared;
+}
+
 // Collects the query objects that really touch one object (contact points at
 // zero distance or closer, not bounding boxes).
 class TouchCollector : public btCollisionWorld::ContactResultCallback {
  public:
-  explicit TouchCollector(const btCollisionObject& probe) : _probe(probe) {
+  // The touched ones go to `sink`, which the caller may reuse from query to query.
+  TouchCollector(const btCollisionObject& probe, std::vector<ColliderProxy*>& sink) : touched(sink), _probe(probe) {
     m_closestDistanceThreshold = ContactTolerance;
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
@@ -99,7 +108,7 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
   }
   // needsCollision is const in Bullet's interface, yet a sure touch is known there.
-  mutable std::vector<ColliderProxy*> touched;
+  std::vector<ColliderProxy*>& touched;
 
  private:
   const btCollisionObject& _probe;
@@ -110,23 +119,17 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
 // target searches that is most of them.
 class SphereTouches : public TouchCollector {
  public:
-  SphereTouches(const btCollisionObject& probe, btVector3 center, float radius, const QueryFilter& filter)
-      : TouchCollector(probe), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
+  SphereTouches(const btCollisionObject& probe, std::vector<ColliderProxy*>& sink, btVector3 center, float radius,
+                const QueryFilter& filter)
+      : TouchCollector(probe, sink), _center(center), _radiusSquared(radius * radius), _filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!_filter.Accepts(*proxy)) return false;
-    if (!BoxInside(*proxy)) return true;
+    if (!BoxInsideSphere(*proxy, _center, _radiusSquared)) return true;
     touched.push_back(&ProxyOf(*proxy));
     return false;
   }
 
  private:
-  bool BoxInside(const btBroadphaseProxy& proxy) const {
-    // The farthest corner from the centre, axis by axis.
-    btVector3 far;
-    for (int axis = 0; axis < 3; ++axis)
-      far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - _center[axis]), std::fabs(proxy.m_aabbMax[axis] - _center[axis]));
-    return far.length2() <= _radiusSquared;
-  }
   btVector3 _center;
   float _radiusSquared;
   const QueryFilter& _filter;
@@ -136,7 +139,8 @@ class SphereTouches : public TouchCollector {
 // object or rigid body, and a trigger met from both sides only once.
 class TriggerPartners : public TouchCollector {
  public:
-  explicit TriggerPartners(const ColliderProxy& trigger) : TouchCollector(trigger.queryObject), _trigger(trigger) {}
+  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink)
+      : TouchCollector(trigger.queryObject, sink), _trigger(trigger) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!IsQueryObject(*proxy)) return false;
     const ColliderProxy& other = ProxyOf(*proxy);
@@ -162,7 +166,7 @@ bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   const Collider& collider = *ProxyOf(proxy).collider;
   if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
   if (collider.IsTrigger() && !hitTriggers) return false;
-  return !excluded.contains(&collider);
+  return excludedMark == 0 || ProxyOf(proxy).queryMark != excludedMark;
 }
 
 BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
@@ -174,11 +178,13 @@ BulletWorld::~BulletWorld() {
   for (auto& body : _bodies) {
     if (body->inWorld) _world.removeRigidBody(body->body.get());
     body->rigidbody->_proxy = nullptr;
+    body->rigidbody->_world = nullptr;
   }
   for (auto& proxy : _colliders) {
     if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
     _world.removeCollisionObject(&proxy->queryObject);
     proxy->collider->_proxy = nullptr;
+    proxy->collider->_world = nullptr;
   }
 }
 
@@ -201,6 +207,7 @@ void BulletWorld::Add(Collider& collider) {
   query.setWorldTransform(ColliderPose(*proxy));
   _world.addCollisionObject(&query, QueryGroup, 0);
   collider._proxy = proxy.get();
+  collider._world = &_owner;
   _colliders.push_back(std::move(proxy));
   Place(*collider._proxy);
 }
@@ -210,6 +217,7 @@ void BulletWorld::Remove(Collider& collider) {
   Unplace(*proxy);
   _world.removeCollisionObject(&proxy->queryObject);
   collider._proxy = nullptr;
+  collider._world = nullptr;
   std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
 }
 
@@ -224,6 +232,7 @@ void BulletWorld::Discard(Collider& collider) {
   }
   _world.removeCollisionObject(&proxy->queryObject);
   collider._proxy = nullptr;
+  collider._world = nullptr;
   std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
 }
 
@@ -295,6 +304,50 @@ BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
   return nullptr;
 }
 
+void BulletWorld::Place(Collider& collider) { Place(*collider._proxy); }
+
+void BulletWorld::RebuildShape(Collider& collider) { RebuildShape(*collider._proxy); }
+
+Bounds BulletWorld::BoundsOf(const Collider& collider) const { return BoundsOf(*collider._proxy); }
+
+Rigidbody* BulletWorld::AttachedRigidbody(const Collider& collider) const {
+  const BodyProxy* body = collider._proxy->body;
+  return body != nullptr ? body->rigidbody : nullptr;
+}
+
+void BulletWorld::Refresh(Rigidbody& rigidbody) { Refresh(*rigidbody._proxy); }
+
+Vector3 BulletWorld::Velocity(const Rigidbody& rigidbody) const {
+  return ToEngine(rigidbody._proxy->body->getLinearVelocity());
+}
+
+void BulletWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity) {
+  rigidbody._proxy->body->setLinearVelocity(ToBullet(velocity));
+  rigidbody._proxy->body->activate(true);
+}
+
+Vector3 BulletWorld::AngularVelocity(const Rigidbody& rigidbody) const {
+  return ToEngine(rigidbody._proxy->body->getAngularVelocity());
+}
+
+void BulletWorld::SetAngularVelocity(Rigidbody& rigidbody, Vector3 radiansPerSecond) {
+  rigidbody._proxy->body->setAngularVelocity(ToBullet(radiansPerSecond));
+  rigidbody._proxy->body->activate(true);
+}
+
+void BulletWorld::Push(Rigidbody& rigidbody, Vector3 amount, bool atOnce) {
+  btRigidBody& body = *rigidbody._proxy->body;
+  if (atOnce)
+    body.applyCentralImpulse(ToBullet(amount));
+  else
+    body.applyCentralForce(ToBullet(amount));
+  body.activate(true);
+}
+
+bool BulletWorld::IsSleeping(const Rigidbody& rigidbody) const {
+  return rigidbody._proxy->body->getActivationState() == ISLAND_SLEEPING;
+}
+
 Bounds BulletWorld::BoundsOf(const ColliderProxy& proxy) const {
   btVector3 lo, hi;
   proxy.shape->getAabb(ColliderPose(proxy), lo, hi);
@@ -310,9 +363,11 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   body->rigidbody = &rigidbody;
   body->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &_emptyShape));
   body->body->setUserPointer(body.get());
-  body->body->setLinearVelocity(ToBullet(rigidbody._velocity));
-  body->body->setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+  // Out of the world the body keeps the velocities it left with.
+  body->body->setLinearVelocity(ToBullet(rigidbody.Velocity()));
+  body->body->setAngularVelocity(ToBullet(rigidbody.AngularVelocity()));
   rigidbody._proxy = body.get();
+  rigidbody._world = &_owner;
   _bodies.push_back(std::move(body));
   Refresh(*rigidbody._proxy);
   // Colliders below it now move with it rather than with whatever they had before.
@@ -322,9 +377,8 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
 
 void BulletWorld::Remove(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
-  rigidbody._velocity = ToEngine(body->body->getLinearVelocity());
-  rigidbody._angularVelocity = ToEngine(body->body->getAngularVelocity());
   rigidbody._proxy = nullptr;
+  rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   body->inWorld = false;
   for (ColliderProxy* proxy : std::exchange(body->attached, {})) {
@@ -337,8 +391,10 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
 void BulletWorld::Discard(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
   rigidbody._proxy = nullptr;
+  rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
+  _placementsStale = true;  // a body further up may take them
   std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
 }
 
@@ -363,7 +419,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
-  if (settings._isKinematic) {
+  if (settings.IsKinematic()) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setLinearVelocity(btVector3(0, 0, 0));
@@ -374,20 +430,20 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   } else {
     body.setCollisionFlags(flags);
     btVector3 inertia(0, 0, 0);
-    if (!proxy.parts.empty()) proxy.compound->calculateLocalInertia(settings._mass, inertia);
-    body.setMassProps(settings._mass, inertia);
+    if (!proxy.parts.empty()) proxy.compound->calculateLocalInertia(settings.Mass(), inertia);
+    body.setMassProps(settings.Mass(), inertia);
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
   }
-  if (settings._useGravity) {
+  if (settings.UseGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(_world.getGravity());
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
-  body.setDamping(Damping(settings._drag), Damping(settings._angularDrag));
-  const RigidbodyConstraints constraints = settings._constraints;
+  body.setDamping(Damping(settings.Drag()), Damping(settings.AngularDrag()));
+  const RigidbodyConstraints constraints = settings.Constraints();
   using C = RigidbodyConstraints;
   body.setLinearFactor(Freedom(constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
   body.setAngularFactor(Freedom(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
@@ -400,15 +456,19 @@ void BulletWorld::SetGravity(Vector3 gravity) {
   _world.setGravity(ToBullet(gravity));
   // The world skips sleeping bodies; gravity reaches them too.
   for (auto& body : _bodies)
-    if (body->rigidbody->_useGravity && !body->rigidbody->_isKinematic) body->body->setGravity(ToBullet(gravity));
+    if (body->rigidbody->UseGravity() && !body->rigidbody->IsKinematic()) body->body->setGravity(ToBullet(gravity));
 }
 
 // ---------------------------------------------------------------------------
 // Stepping
 // ---------------------------------------------------------------------------
 void BulletWorld::SyncTransforms() {
+  // Colliders keep their rigid body until the hierarchy changes or a body leaves unannounced.
+  const bool recheckBodies = _placementsStale || Transform::HierarchyChangeCount() != _hierarchySeen;
+  _placementsStale = false;
+  _hierarchySeen = Transform::HierarchyChangeCount();
   for (auto& proxy : _colliders) {
-    if (NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
+    if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
     SetPose(*proxy);
   }
@@ -419,10 +479,10 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
   btRigidBody& body = *proxy.body;
   const btTransform pose = ObjectPose(proxy.rigidbody->transform());
   // A dynamic body follows its transform only when someone moved it.
-  if (proxy.rigidbody->_isKinematic || !SamePose(pose, proxy.written)) {
+  if (proxy.rigidbody->IsKinematic() || !SamePose(pose, proxy.written)) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    if (!proxy.rigidbody->_isKinematic) body.activate(true);
+    if (!proxy.rigidbody->IsKinematic()) body.activate(true);
   }
   proxy.written = pose;
   bool partsMoved = false;
@@ -442,7 +502,7 @@ void BulletWorld::Simulate(float deltaTime) {
   _world.stepSimulation(deltaTime, 0, deltaTime);
   for (auto& proxy : _bodies) {
     const btTransform& pose = proxy->body->getWorldTransform();
-    if (proxy->rigidbody->_isKinematic || SamePose(pose, proxy->written)) continue;
+    if (proxy->rigidbody->IsKinematic() || SamePose(pose, proxy->written)) continue;
     Transform& transform = proxy->rigidbody->transform();
     transform.SetPositionAndRotation(ToEngine(pose.getOrigin()), ToEngine(pose.getRotation()));
     proxy->written = ObjectPose(transform);
@@ -450,22 +510,23 @@ void BulletWorld::Simulate(float deltaTime) {
   }
 }
 
-std::vector<TriggerContacts::Pair> BulletWorld::TouchingTriggerPairs() {
-  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> touching;
+const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
+  _touchingProxies.clear();
   for (auto& proxy : _colliders) {
     if (!proxy->collider->IsTrigger()) continue;
-    TriggerPartners partners(*proxy);
+    _partners.clear();
+    TriggerPartners partners(*proxy, _partners);
     _world.contactTest(&proxy->queryObject, partners);
-    for (ColliderProxy* other : partners.touched)
-      touching.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other) : std::pair(other, proxy.get()));
+    for (ColliderProxy* other : _partners)
+      _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
+                                                               : std::pair(other, proxy.get()));
   }
-  std::sort(touching.begin(), touching.end(), [](const auto& a, const auto& b) {
+  std::sort(_touchingProxies.begin(), _touchingProxies.end(), [](const auto& a, const auto& b) {
     return a.first->serial != b.first->serial ? a.first->serial < b.first->serial : a.second->serial < b.second->serial;
   });
-  std::vector<TriggerContacts::Pair> pairs;
-  pairs.reserve(touching.size());
-  for (const auto& [a, b] : touching) pairs.emplace_back(a->collider, b->collider);
-  return pairs;
+  _touchingPairs.clear();
+  for (const auto& [a, b] : _touchingProxies) _touchingPairs.emplace_back(a->collider, b->collider);
+  return _touchingPairs;
 }
 
 // ---------------------------------------------------------------------------
@@ -500,19 +561,36 @@ std::vector<RaycastHit> BulletWorld::RaycastAll(const Ray& ray, float maxDistanc
   return hits;
 }
 
-std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {
+std::vector<ColliderProxy*> BulletWorld::TouchingSphere(Vector3 center, float radius, const QueryFilter& filter) {
   if (!(radius >= 0)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(Pose(center));
-  SphereTouches result(probe, ToBullet(center), radius, filter);
+  std::vector<ColliderProxy*> touched;
+  SphereTouches result(probe, touched, ToBullet(center), radius, filter);
   _world.contactTest(&probe, result);
   result.SortBySerial();
+  return touched;
+}
+
+std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& filter) {
+  const std::vector<ColliderProxy*> touched = TouchingSphere(center, radius, filter);
   std::vector<Collider*> colliders;
-  colliders.reserve(result.touched.size());
-  for (ColliderProxy* proxy : result.touched) colliders.push_back(proxy->collider);
+  colliders.reserve(touched.size());
+  for (ColliderProxy* proxy : touched) colliders.push_back(proxy->collider);
   return colliders;
+}
+
+bool BulletWorld::AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const {
+  const btVector3 centre = ToBullet(center);
+  const float radiusSquared = radius * radius;
+  for (const auto& component : object.Components()) {
+    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    if (collider == nullptr || collider->_proxy == nullptr || collider->_proxy->world != &_owner) continue;
+    if (!BoxInsideSphere(*collider->_proxy->queryObject.getBroadphaseHandle(), centre, radiusSquared)) return true;
+  }
+  return false;
 }
 
 bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -521,7 +599,8 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
   const float length = std::min(maxDistance, LongestQuery);
   if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
   QueryFilter sweepFilter = filter;
-  for (Collider* touchedAtStart : OverlapSphere(origin, radius, filter)) sweepFilter.excluded.insert(touchedAtStart);
+  sweepFilter.excludedMark = ++_lastQueryMark;
+  for (ColliderProxy* touchedAtStart : TouchingSphere(origin, radius, filter)) touchedAtStart->queryMark = _lastQueryMark;
   btSphereShape sphere(radius);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
   ClosestSweep result(from, to, sweepFilter);

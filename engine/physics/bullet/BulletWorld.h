@@ -10,7 +10,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -20,6 +20,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 class PhysicsWorld;
 }  // namespace Engine
@@ -46,6 +47,7 @@ struct ColliderProxy {
   std::unique_ptr<btCollisionObject> obstacle;  // a solid collider without a rigid body
   BodyProxy* body = nullptr;                    // the rigid body it moves with
   bool solid = false;                           // placed as a solid (not a trigger)
+  std::uint64_t queryMark = 0;                  // set by a query that skips it
 };
 
 struct BodyProxy {
@@ -63,7 +65,8 @@ struct BodyProxy {
 struct QueryFilter {
   int layerMask = ~0;
   bool hitTriggers = true;
-  std::unordered_set<const Collider*> excluded;
+  // Colliders whose proxy carries this mark are skipped; 0 skips none.
+  std::uint64_t excludedMark = 0;
   bool Accepts(const btBroadphaseProxy& proxy) const;
 };
 
@@ -94,8 +97,9 @@ class BulletWorld {
   void SyncTransforms();
   // One simulation step, then dynamic bodies write their poses back.
   void Simulate(float deltaTime);
-  // Pairs touching now with at least one trigger, in a stable order.
-  std::vector<TriggerContacts::Pair> TouchingTriggerPairs();
+  // Pairs touching now with at least one trigger, in a stable order; the
+  // list is rewritten by the next call.
+  const std::vector<TriggerContacts::Pair>& TouchingTriggerPairs();
 
   bool Raycast(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit& hit);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter);
@@ -103,9 +107,28 @@ class BulletWorld {
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
                   RaycastHit& hit);
 
+  // Whether some collider of the object in this world has a box reaching out
+  // of the sphere (the box a sphere overlap tests against).
+  bool AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const;
+
   Bounds BoundsOf(const ColliderProxy& proxy) const;
 
+  // A component's own side of the world, reached through its handle.
+  void Place(Collider& collider);
+  void RebuildShape(Collider& collider);
+  Bounds BoundsOf(const Collider& collider) const;
+  Rigidbody* AttachedRigidbody(const Collider& collider) const;
+  void Refresh(Rigidbody& rigidbody);
+  Vector3 Velocity(const Rigidbody& rigidbody) const;
+  void SetVelocity(Rigidbody& rigidbody, Vector3 velocity);
+  Vector3 AngularVelocity(const Rigidbody& rigidbody) const;
+  void SetAngularVelocity(Rigidbody& rigidbody, Vector3 radiansPerSecond);
+  void Push(Rigidbody& rigidbody, Vector3 amount, bool atOnce);
+  bool IsSleeping(const Rigidbody& rigidbody) const;
+
  private:
+  // The query objects touching the sphere, in the order they entered the world.
+  std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -122,6 +145,13 @@ class BulletWorld {
   std::vector<std::unique_ptr<ColliderProxy>> _colliders;  // in order of entering
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
+  std::uint64_t _lastQueryMark = 0;
+  // Reused by every step's trigger contact test.
+  std::vector<ColliderProxy*> _partners;
+  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
+  std::vector<TriggerContacts::Pair> _touchingPairs;
+  std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
+  bool _placementsStale = true;
 };
 
 }  // namespace Engine::PhysicsBackend

@@ -26,23 +26,23 @@ class DetectorTarget final : public IDetector {
     const Engine::Vector3 origin = selfTransform.Position();
     float bestDistance = 0;
     for (Engine::Collider* collider : Engine::Physics::OverlapSphere(origin, maxDistanceForFind)) {
-      if (!IsCandidate(collider->gameObject(), selfTransform.gameObject())) continue;
       Engine::Transform& candidate = collider->transform();
       const float distance = Engine::Vector3::Distance(origin, candidate.Position());
-      if (target == nullptr || distance < bestDistance) {
-        target = &candidate;
-        bestDistance = distance;
-      }
+      // Only one nearer than the best so far is worth the look at its components.
+      if (target != nullptr && distance >= bestDistance) continue;
+      if (!IsCandidate(collider->gameObject(), selfTransform.gameObject())) continue;
+      target = &candidate;
+      bestDistance = distance;
     }
     return target != nullptr;
   }
 
  private:
   static bool IsCandidate(const Engine::GameObject& object, const Engine::GameObject& searcher) {
-    if (&object == &searcher) return false;
+    // The side marker first: most of what a search meets is of the searcher's own side.
+    if (&object == &searcher || object.GetComponent<T>() == nullptr) return false;
     const auto* warrior = object.GetComponent<Warrior>();
-    if (warrior != nullptr && !warrior->IsAlive()) return false;
-    return object.GetComponent<T>() != nullptr;
+    return warrior == nullptr || warrior->IsAlive();
   }
 };
 

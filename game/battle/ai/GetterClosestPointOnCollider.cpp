@@ -10,6 +10,8 @@ bool GetterClosestPointOnCollider::TryGetClosestPoint(const Engine::Transform& s
                                                       Engine::Vector3& closestPoint) const {
   closestPoint = Engine::Vector3::Zero();
   const Engine::Vector3 origin = self.Position();
+  // A target within the probe's reach is inside the sphere from the start, which the sweep skips.
+  if (!Engine::Physics::SphereCastMayReach(target.gameObject(), origin, ProbeRadius)) return false;
   Engine::RaycastHit hit;
   if (!Engine::Physics::SphereCast(origin, ProbeRadius, target.Position() - origin, hit)) return false;
   if (&hit.collider->transform() != &target) return false;

@@ -163,4 +163,23 @@ TEST_F(RigidbodyTest, DestroyingABodyAndItsGroundMidFallIsSafe) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 50.0f).empty());
 }
 
+// A collider takes the rigid body of whatever object it is moved under, and
+// leaves it when moved out again, in every step whatever else is going on.
+TEST_F(RigidbodyTest, AColliderMovedUnderABodyMovesWithItAndLeavesItWhenMovedOut) {
+  Rigidbody* carrier = MakeFallingBox({0, 5, 0});
+  carrier->SetUseGravity(false);
+  BoxCollider* load = MakeBox("Load", {3, 5, 0});
+  StepFixed(2);
+  ASSERT_EQ(load->AttachedRigidbody(), nullptr);
+
+  load->transform().SetParent(&carrier->transform());
+  StepFixed(2);
+  EXPECT_EQ(load->AttachedRigidbody(), carrier);
+
+  Engine::GameObject* holder = Make("Holder");
+  load->transform().SetParent(&holder->transform());
+  StepFixed(2);
+  EXPECT_EQ(load->AttachedRigidbody(), nullptr);
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <string>
 #include <vector>
@@ -23,8 +22,8 @@
 #include "game/battle/GameStateHandler.h"
 #include "game/battle/Warrior.h"
 #include "game/battle/ai/CombatTasks.h"
-#include "game/board/MergeObject.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/battlecontent/BattleArena.h"
 
 namespace Testing {
 namespace {
@@ -34,8 +33,7 @@ using Content::Templates::DefenderTemplateName;
 using Content::Templates::WarriorTemplateName;
 using Vantor::Fight::Warrior;
 
-constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
-                                           WarriorType::Elephant};
+constexpr auto Kinds = BattleArena::Kinds;
 
 class BattleContentTest : public GameFixture {
  protected:
@@ -49,31 +47,11 @@ class BattleContentTest : public GameFixture {
     gameStateHandler = Make("GameStateHandler")->AddComponent<Vantor::Fight::GameStateHandler>();
   }
 
-  // A copy of `name` standing at `position` and facing `yaw`, posed as the battle
-  // scene poses the board's warriors.
   Warrior* Place(const std::string& name, Engine::Vector3 position, float yaw = 0) {
-    Engine::GameObject* object =
-        runtime->Templates().Instantiate(name, position, Engine::Quaternion::Euler({0, yaw, 0}));
-    if (auto* stack = object->GetComponent<Vantor::Merge::MergeObject>()) stack->RotateModelInFightScene();
-    return object->GetComponent<Warrior>();
+    return BattleArena::Place(*runtime, name, position, yaw);
   }
-
-  // The deployment sends the player's warriors in; the castle's defenders
-  // stand ready with their tree and agent on, and never enter.
-  void SwitchOn(Warrior& warrior) {
-    if (warrior.SelfTargetType() == Vantor::Fight::TypeDetectableTarget::Player) {
-      warrior.Init(*gameStateHandler);
-      return;
-    }
-    warrior._behaviorTree->SetEnabled(true);
-    warrior._navMeshAgent->SetEnabled(true);
-  }
-
-  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) {
-    int alive = 0;
-    for (const auto& warrior : side) alive += warrior && warrior->IsAlive() ? 1 : 0;
-    return alive;
-  }
+  void SwitchOn(Warrior& warrior) { BattleSwitch::On(warrior, *gameStateHandler); }
+  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) { return BattleArena::Alive(side); }
 
   Vantor::Fight::GameStateHandler* gameStateHandler = nullptr;
 };
@@ -205,6 +183,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  Quarry::Defender},
                       CastleCase{"Defender", DefenderTemplateName(WarriorType::Swordman, 1), false, Quarry::Nothing}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The enemy dies while the attack on it runs: the strike or the arrow lands on
+// nothing, the dead one takes no more damage, and the warrior goes for the next enemy.
+class TargetDiesMidAttackTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
+
+TEST_P(TargetDiesMidAttackTest, TheWarriorTurnsToTheNextEnemyAndTheDeadOneTakesNoMoreDamage) {
+  Engine::LogCapture log;
+  Warrior* attacker = Place(WarriorTemplateName(GetParam(), 1), {-10, 0, 0}, 90);
+  Engine::Ref<Warrior> first = Place(DefenderTemplateName(WarriorType::Swordman, 1), {0, 0, 0}, -90);
+  Engine::Ref<Warrior> next = Place(DefenderTemplateName(WarriorType::Swordman, 1), {0, 0, 6}, -90);
+  int blowsAfterDeath = 0, blowsOnTheNext = 0;
+  first->WarriorDamaged.Add([&](int) { blowsAfterDeath += first->IsAlive() ? 0 : 1; });
+  next->WarriorDamaged.Add([&](int) { ++blowsOnTheNext; });
+  Step();
+  SwitchOn(*attacker);
+
+  for (int frame = 0; frame < 600 && !attacker->GetAnimator()->GetCurrentStateInfo(0).IsName(Vantor::Fight::AnimationPrefs::Attack); ++frame)
+    Step();
+  ASSERT_TRUE(attacker->GetAnimator()->GetCurrentStateInfo(0).IsName(Vantor::Fight::AnimationPrefs::Attack));
+  ASSERT_EQ(attacker->Enemy()->Value().Get(), &first->gameObject());
+  StepSeconds(0.1);  // the clip runs, short of its strike or release
+  first->TakeDamageWithAnimation(first->CurrentHealth());
+  bool wentForTheNext = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    wentForTheNext = wentForTheNext || (next && attacker->Enemy()->Value().Get() == &next->gameObject());
+  }
+
+  EXPECT_FALSE(first) << "the dead enemy sank and went";
+  EXPECT_EQ(blowsAfterDeath, 0);
+  EXPECT_TRUE(wentForTheNext);
+  EXPECT_GT(blowsOnTheNext, 0);
+  std::vector<std::string> unexpected;
+  for (const std::string& line : log.Lines())
+    if (line != "Attack") unexpected.push_back(line);
+  EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeleeAndArcher, TargetDiesMidAttackTest,
+                         ::testing::Values(WarriorType::Swordman, WarriorType::Archer),
+                         [](const auto& param) { return std::string(ToString(param.param)); });
 
 class MeleeReachTest : public BattleContentTest, public ::testing::WithParamInterface<WarriorType> {};
 

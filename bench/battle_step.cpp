@@ -1,0 +1,131 @@
+// The whole battle simulation of the game's own warrior templates, two sides
+// facing each other in an arena: one frame at 60 fps (physics, navigation,
+// trees, animation, arrows), with where its time goes; and a whole battle
+// headless, as a multiple of real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/templates/GameTemplates.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/behaviour/TaskRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/battle/ai/CombatTasks.h"
+#include "game/settings/Localizator.h"
+#include "game/shell/Singleton.h"
+#include "tests/game/battlecontent/BattleArena.h"
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+using Clock = std::chrono::steady_clock;
+
+// Seconds spent in one engine service's frame hook.
+struct ServiceTimer {
+  std::string name;
+  double seconds = 0;
+};
+
+struct Battle {
+  std::unique_ptr<Engine::Runtime> runtime;
+  std::unique_ptr<Testing::BattleArena> arena;
+  std::vector<std::unique_ptr<ServiceTimer>> timers;
+
+  explicit Battle(int combatants) {
+    // Every strike is logged; the log's own cost is not the battle's.
+    Engine::Debug::SetLevel(Engine::LogLevel::Warning);
+    Core::Singleton<>::ResetForNewRun();
+    Localization::Localizator::ResetForNewRun();
+    Engine::RuntimeConfig config;
+    config.persistentDataPath = (std::filesystem::temp_directory_path() / "mergesiege-bench-battle").string();
+    config.assetPath = MERGESIEGE_ASSET_DIR;
+    config.seed = 1;
+    runtime = std::make_unique<Engine::Runtime>(config);
+    // The services that hook into the frame, made now so that each hook is known by name.
+    TimeHookOf<float>(runtime->Hooks().fixedStep, "physics", [&] { runtime->Service<Engine::PhysicsWorld>(); });
+    TimeHookOf<>(runtime->Hooks().lateUpdate, "navigation", [&] { runtime->Service<Engine::NavMesh>(); });
+    TimeHookOf<>(runtime->Hooks().lateUpdate, "animation", [&] { runtime->Service<Engine::AnimatorSystem>(); });
+    Content::Templates::RegisterGameTemplates(runtime->Templates());
+    Vantor::Fight::RegisterCombatTasks(runtime->Service<Engine::Behaviour::TaskRegistry>());
+    arena = std::make_unique<Testing::BattleArena>(*runtime, combatants);
+    runtime->Frame(FrameTime);
+    arena->SwitchOn();
+  }
+
+  // Wraps the hook that `makeService` adds in a timer.
+  template <class... Args>
+  void TimeHookOf(std::vector<std::function<void(Args...)>>& hooks, const char* name,
+                  const std::function<void()>& makeService) {
+    const size_t before = hooks.size();
+    makeService();
+    if (hooks.size() != before + 1) return;
+    auto* timer = timers.emplace_back(std::make_unique<ServiceTimer>(ServiceTimer{name})).get();
+    hooks.back() = [timer, hook = hooks.back()](Args... args) {
+      const auto start = Clock::now();
+      hook(args...);
+      timer->seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+  }
+
+  void ResetTimers() {
+    for (auto& timer : timers) timer->seconds = 0;
+  }
+};
+
+void ReportBreakdown(benchmark::State& state, const Battle& battle, double totalSeconds) {
+  const double frames = static_cast<double>(state.iterations());
+  double services = 0;
+  for (const auto& timer : battle.timers) {
+    state.counters[timer->name + " ms"] = benchmark::Counter(timer->seconds * 1e3 / frames);
+    services += timer->seconds;
+  }
+  state.counters["trees+warriors+arrows ms"] = benchmark::Counter((totalSeconds - services) * 1e3 / frames);
+  state.counters["alive"] = benchmark::Counter(
+      Testing::BattleArena::Alive(battle.arena->players) + Testing::BattleArena::Alive(battle.arena->defenders));
+}
+
+// One frame in the thick of the fight: the sides have met and are trading
+// blows. Every run measures the same second of the same battle.
+void BattleFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  battle.runtime->RunSeconds(3, FrameTime);
+  battle.ResetTimers();
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    battle.runtime->Frame(FrameTime);
+    total += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  ReportBreakdown(state, battle, total);
+}
+
+// A whole battle, until one side is gone (or two minutes of game time).
+void WholeBattle(benchmark::State& state) {
+  double simulated = 0, spent = 0;
+  for (auto _ : state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    const auto start = Clock::now();
+    double seconds = 0;
+    while (!battle.arena->IsOver() && seconds < 120) {
+      battle.runtime->Frame(FrameTime);
+      seconds += FrameTime;
+    }
+    spent += std::chrono::duration<double>(Clock::now() - start).count();
+    simulated += seconds;
+  }
+  state.counters["battle seconds"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+  state.counters["x real time"] = benchmark::Counter(simulated / spent);
+}
+
+}  // namespace
+
+BENCHMARK(BattleFrame)->Arg(50)->Arg(150)->Arg(500)->Arg(1000)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeBattle)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(1);
