@@ -83,7 +83,8 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   return flatten;
 }
 
-void MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache) {
+int MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache) {
+  int calls = 0;
   size_t start = 0;
   while (start < instances.size()) {
     const MeshInstance& first = *instances[start];
@@ -95,12 +96,14 @@ void MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshC
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
                  GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+    ++calls;
     start = end;
   }
   glBindVertexArray(0);
+  return calls;
 }
 
-void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
+int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   std::vector<const MeshInstance*> opaque, translucent, casters;
   for (const MeshInstance& instance : list.meshes) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
@@ -142,7 +145,7 @@ void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  DrawRuns(opaque, cache);
+  int calls = DrawRuns(opaque, cache);
   glDisable(GL_CULL_FACE);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
@@ -157,14 +160,15 @@ void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glPolygonOffset(-1.0f, -4.0f);
   _shader.Set("uShadowPass", 1);
   _shader.Set("uFlatten", ShadowProjection(light));
-  DrawRuns(casters, cache);
+  calls += DrawRuns(casters, cache);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
   _shader.Set("uShadowPass", 0);
   _shader.Set("uFlatten", Matrix4x4::Identity());
-  DrawRuns(translucent, cache);
+  calls += DrawRuns(translucent, cache);
   glDepthMask(GL_TRUE);
+  return calls;
 }
 
 }  // namespace Engine::Render

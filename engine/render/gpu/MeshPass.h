@@ -13,11 +13,12 @@ namespace Engine::Render {
 class MeshPass {
  public:
   MeshPass();
-  void Draw(const DrawList& list, MeshCache& cache);
+  // Returns the draw calls issued.
+  int Draw(const DrawList& list, MeshCache& cache);
 
  private:
   // Draws runs of consecutive instances that share a geometry.
-  void DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache);
+  int DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache);
   static Matrix4x4 ShadowProjection(const Lighting& lighting);
 
   ShaderProgram _shader;

@@ -53,8 +53,8 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &_buffer);
 }
 
-void ParticlePass::Draw(const DrawList& list) {
-  if (list.particles.empty()) return;
+int ParticlePass::Draw(const DrawList& list) {
+  if (list.particles.empty()) return 0;
   _data.clear();
   for (const Particle& p : list.particles)
     _data.insert(_data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b,
@@ -72,6 +72,7 @@ void ParticlePass::Draw(const DrawList& list) {
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.particles.size()));
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  return 1;
 }
 
 }  // namespace Engine::Render

@@ -15,7 +15,8 @@ class ParticlePass {
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  void Draw(const DrawList& list);
+  // Returns the draw calls issued.
+  int Draw(const DrawList& list);
 
  private:
   ShaderProgram _shader;

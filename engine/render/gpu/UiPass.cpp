@@ -61,12 +61,13 @@ UiPass::~UiPass() {
   glDeleteBuffers(1, &_buffer);
 }
 
-void UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
-  if (layer.vertices.empty()) return;
+int UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
+  if (layer.vertices.empty()) return 0;
   _shader.Set("uToClip", toClip * layer.transform);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(UiVertex)),
                layer.vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.vertices.size()));
+  return 1;
 }
 
 void UiPass::BeginLayers() {
@@ -80,8 +81,8 @@ void UiPass::BeginLayers() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void UiPass::DrawWorld(const DrawList& list) {
-  if (list.worldCanvases.empty()) return;
+int UiPass::DrawWorld(const DrawList& list) {
+  if (list.worldCanvases.empty()) return 0;
   BeginLayers();
   // Markings lie on the ground: tested against the scene, pulled slightly forward, never hiding what stands on them.
   glEnable(GL_DEPTH_TEST);
@@ -89,18 +90,22 @@ void UiPass::DrawWorld(const DrawList& list) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
   const Matrix4x4 viewProjection = list.projection * list.view;
-  for (const UiLayer& layer : list.worldCanvases) DrawLayer(layer, viewProjection);
+  int calls = 0;
+  for (const UiLayer& layer : list.worldCanvases) calls += DrawLayer(layer, viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  return calls;
 }
 
-void UiPass::DrawScreen(const DrawList& list) {
-  if (list.screenCanvases.empty()) return;
+int UiPass::DrawScreen(const DrawList& list) {
+  if (list.screenCanvases.empty()) return 0;
   BeginLayers();
   glDisable(GL_DEPTH_TEST);
-  for (const UiLayer& layer : list.screenCanvases) DrawLayer(layer, Matrix4x4::Identity());
+  int calls = 0;
+  for (const UiLayer& layer : list.screenCanvases) calls += DrawLayer(layer, Matrix4x4::Identity());
   glBindVertexArray(0);
+  return calls;
 }
 
 }  // namespace Engine::Render

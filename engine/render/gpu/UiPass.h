@@ -15,12 +15,13 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  void DrawWorld(const DrawList& list);
-  void DrawScreen(const DrawList& list);
+  // Each returns the draw calls issued.
+  int DrawWorld(const DrawList& list);
+  int DrawScreen(const DrawList& list);
 
  private:
   void BeginLayers();
-  void DrawLayer(const UiLayer& layer, const Matrix4x4& toClip);
+  int DrawLayer(const UiLayer& layer, const Matrix4x4& toClip);
 
   ShaderProgram _shader;
   unsigned _vertexArray = 0;
