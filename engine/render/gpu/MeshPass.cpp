@@ -52,8 +52,6 @@ void main() {
 
 constexpr float OpaqueAlpha = 0.999f;
 
-bool SameGeometry(const MeshInstance& a, const MeshInstance& b) { return a.mesh == b.mesh && a.subMesh == b.subMesh; }
-
 void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   data.insert(data.end(), instance.model.m.begin(), instance.model.m.end());
   // Normals follow the inverse transpose, so squashed boxes still light right.
@@ -66,7 +64,12 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
 }
 }  // namespace
 
-MeshPass::MeshPass() : _shader(VertexSource, FragmentSource) {}
+MeshPass::MeshPass()
+    : _shader(VertexSource, FragmentSource),
+      _uniforms{_shader.Location("uViewProjection"), _shader.Location("uFlatten"),
+                _shader.Location("uTowardsLight"),   _shader.Location("uLightColor"),
+                _shader.Location("uSkyColor"),       _shader.Location("uGroundColor"),
+                _shader.Location("uShadowColor"),    _shader.Location("uShadowPass")} {}
 
 Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   // Slides each point along the light's travel onto the plane y = h.
@@ -83,17 +86,21 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   return flatten;
 }
 
-int MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache) {
+int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
+  constexpr size_t Floats = MeshCache::InstanceFloats;
   int calls = 0;
   size_t start = 0;
-  while (start < instances.size()) {
-    const MeshInstance& first = *instances[start];
+  while (start < drawn.size()) {
+    const MeshCache::Geometry& geometry = *_prepared[drawn[start]].geometry;
     size_t end = start;
-    _instanceData.clear();
-    while (end < instances.size() && SameGeometry(*instances[end], first)) AppendInstance(_instanceData, *instances[end++]);
-    const int indexCount = cache.Bind(*first.mesh, first.subMesh);
+    _runData.clear();
+    for (; end < drawn.size() && _prepared[drawn[end]].geometry == &geometry; ++end) {
+      const auto record = _instanceData.begin() + static_cast<std::ptrdiff_t>(drawn[end] * Floats);
+      _runData.insert(_runData.end(), record, record + static_cast<std::ptrdiff_t>(Floats));
+    }
+    const int indexCount = cache.Bind(geometry);
     glBindBuffer(GL_ARRAY_BUFFER, cache.InstanceBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_runData.size() * sizeof(float)), _runData.data(),
                  GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
     ++calls;
@@ -103,37 +110,43 @@ int MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCa
   return calls;
 }
 
-int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
-  std::vector<const MeshInstance*> opaque, translucent, casters;
+void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
+  _prepared.clear();
+  _instanceData.clear();
+  _opaque.clear();
+  _translucent.clear();
+  _casters.clear();
   for (const MeshInstance& instance : list.meshes) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
-    (instance.color.a >= OpaqueAlpha ? opaque : translucent).push_back(&instance);
-    if (instance.castsShadow) casters.push_back(&instance);
+    const size_t index = _prepared.size();
+    // Farthest first in view space (the camera looks down -z there).
+    const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
+    _prepared.push_back({&cache.Resolve(*instance.mesh, instance.subMesh), depth});
+    AppendInstance(_instanceData, instance);
+    (instance.color.a >= OpaqueAlpha ? _opaque : _translucent).push_back(index);
+    if (instance.castsShadow) _casters.push_back(index);
   }
-  const auto byGeometry = [](const MeshInstance* a, const MeshInstance* b) {
-    return std::pair(a->mesh->Id(), a->subMesh) < std::pair(b->mesh->Id(), b->subMesh);
-  };
-  std::stable_sort(opaque.begin(), opaque.end(), byGeometry);
-  std::stable_sort(casters.begin(), casters.end(), byGeometry);
-  const Matrix4x4 viewProjection = list.projection * list.view;
-  // Farthest first in view space (the camera looks down -z there).
-  const auto viewDepth = [&](const MeshInstance* instance) {
-    return list.view.MultiplyPoint3x4(instance->model.MultiplyPoint3x4(Vector3::Zero())).z;
-  };
-  std::stable_sort(translucent.begin(), translucent.end(),
-                   [&](const MeshInstance* a, const MeshInstance* b) { return viewDepth(a) < viewDepth(b); });
+  const auto byGeometry = [&](size_t a, size_t b) { return _prepared[a].geometry->order < _prepared[b].geometry->order; };
+  std::stable_sort(_opaque.begin(), _opaque.end(), byGeometry);
+  std::stable_sort(_casters.begin(), _casters.end(), byGeometry);
+  std::stable_sort(_translucent.begin(), _translucent.end(),
+                   [&](size_t a, size_t b) { return _prepared[a].viewDepth < _prepared[b].viewDepth; });
+}
 
+int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
+  Prepare(list, cache);
+  const Matrix4x4 viewProjection = list.projection * list.view;
   const Lighting& light = list.lighting;
   _shader.Use();
-  _shader.Set("uViewProjection", viewProjection);
-  _shader.Set("uFlatten", Matrix4x4::Identity());
-  _shader.Set("uTowardsLight", light.towardsLight.Normalized());
-  _shader.Set("uLightColor", light.lightColor);
-  _shader.Set("uSkyColor", light.skyColor);
-  _shader.Set("uGroundColor", light.groundColor);
-  _shader.Set("uShadowColor", light.shadowColor);
-  _shader.Set("uShadowPass", 0);
+  _shader.Set(_uniforms.viewProjection, viewProjection);
+  _shader.Set(_uniforms.flatten, Matrix4x4::Identity());
+  _shader.Set(_uniforms.towardsLight, light.towardsLight.Normalized());
+  _shader.Set(_uniforms.lightColor, light.lightColor);
+  _shader.Set(_uniforms.skyColor, light.skyColor);
+  _shader.Set(_uniforms.groundColor, light.groundColor);
+  _shader.Set(_uniforms.shadowColor, light.shadowColor);
+  _shader.Set(_uniforms.shadowPass, 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -145,7 +158,7 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  int calls = DrawRuns(opaque, cache);
+  int calls = DrawRuns(_opaque, cache);
   glDisable(GL_CULL_FACE);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
@@ -158,15 +171,15 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  _shader.Set("uShadowPass", 1);
-  _shader.Set("uFlatten", ShadowProjection(light));
-  calls += DrawRuns(casters, cache);
+  _shader.Set(_uniforms.shadowPass, 1);
+  _shader.Set(_uniforms.flatten, ShadowProjection(light));
+  calls += DrawRuns(_casters, cache);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
-  _shader.Set("uShadowPass", 0);
-  _shader.Set("uFlatten", Matrix4x4::Identity());
-  calls += DrawRuns(translucent, cache);
+  _shader.Set(_uniforms.shadowPass, 0);
+  _shader.Set(_uniforms.flatten, Matrix4x4::Identity());
+  calls += DrawRuns(_translucent, cache);
   glDepthMask(GL_TRUE);
   return calls;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Private: the lit meshes of a draw list. Instances sharing a geometry go out
 // in one instanced call; opaque ones first, then their flat shadows on the
-// ground plane, then the translucent ones from back to front.
+// ground plane, then the translucent ones from back to front. Each instance's
+// data is worked out once a frame, for its own draw and its shadow's, in
+// buffers kept from frame to frame.
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,12 +19,26 @@ class MeshPass {
   int Draw(const DrawList& list, MeshCache& cache);
 
  private:
-  // Draws runs of consecutive instances that share a geometry.
-  int DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache);
+  struct Prepared {
+    const MeshCache::Geometry* geometry;
+    float viewDepth;
+  };
+  struct Uniforms {
+    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor, shadowColor, shadowPass;
+  };
+
+  // Sorts the drawn instances into the three lists and works out their instance data.
+  void Prepare(const DrawList& list, MeshCache& cache);
+  // Draws runs of consecutive instances (indices into the prepared ones) that share a geometry.
+  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
   static Matrix4x4 ShadowProjection(const Lighting& lighting);
 
   ShaderProgram _shader;
-  std::vector<float> _instanceData;
+  Uniforms _uniforms;
+  std::vector<Prepared> _prepared;
+  std::vector<float> _instanceData;  // InstanceFloats per prepared instance
+  std::vector<size_t> _opaque, _translucent, _casters;
+  std::vector<float> _runData;
 };
 
 }  // namespace Engine::Render

@@ -34,7 +34,8 @@ void main() {
 )";
 }  // namespace
 
-ParticlePass::ParticlePass() : _shader(VertexSource, FragmentSource) {
+ParticlePass::ParticlePass()
+    : _shader(VertexSource, FragmentSource), _view(_shader.Location("uView")), _projection(_shader.Location("uProjection")) {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_buffer);
   glBindVertexArray(_vertexArray);
@@ -60,8 +61,8 @@ int ParticlePass::Draw(const DrawList& list) {
     _data.insert(_data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b,
                                p.color.a});
   _shader.Use();
-  _shader.Set("uView", list.view);
-  _shader.Set("uProjection", list.projection);
+  _shader.Set(_view, list.view);
+  _shader.Set(_projection, list.projection);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);

@@ -20,6 +20,8 @@ class ParticlePass {
 
  private:
   ShaderProgram _shader;
+  int _view;
+  int _projection;
   unsigned _vertexArray = 0;
   unsigned _buffer = 0;
   std::vector<float> _data;

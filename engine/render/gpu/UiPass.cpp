@@ -31,7 +31,8 @@ void main() {
 constexpr GLsizei Stride = sizeof(UiVertex);
 }  // namespace
 
-UiPass::UiPass(const FontAtlas& font) : _shader(VertexSource, FragmentSource) {
+UiPass::UiPass(const FontAtlas& font)
+    : _shader(VertexSource, FragmentSource), _toClip(_shader.Location("uToClip")), _atlasSampler(_shader.Location("uAtlas")) {
   glGenTextures(1, &_atlas);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -63,7 +64,7 @@ UiPass::~UiPass() {
 
 int UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
   if (layer.vertices.empty()) return 0;
-  _shader.Set("uToClip", toClip * layer.transform);
+  _shader.Set(_toClip, toClip * layer.transform);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(UiVertex)),
                layer.vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.vertices.size()));
@@ -72,7 +73,7 @@ int UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
 
 void UiPass::BeginLayers() {
   _shader.Use();
-  _shader.Set("uAtlas", 0);
+  _shader.Set(_atlasSampler, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glBindVertexArray(_vertexArray);

@@ -24,6 +24,8 @@ class UiPass {
   int DrawLayer(const UiLayer& layer, const Matrix4x4& toClip);
 
   ShaderProgram _shader;
+  int _toClip;
+  int _atlasSampler;
   unsigned _vertexArray = 0;
   unsigned _buffer = 0;
   unsigned _atlas = 0;
