@@ -37,16 +37,33 @@ uniform vec3 uTowardsLight;
 uniform vec4 uLightColor;
 uniform vec4 uSkyColor;
 uniform vec4 uGroundColor;
-uniform int uShadowPass;
-uniform vec4 uShadowColor;
 out vec4 fragColor;
 void main() {
-  if (uShadowPass == 1) { fragColor = uShadowColor; return; }
   vec3 n = normalize(vNormal);
   float diffuse = max((dot(n, uTowardsLight) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
   vec3 lit = vEmission.w > 0.5 ? vColor.rgb : vColor.rgb * (ambient + uLightColor.rgb * diffuse);
   fragColor = vec4(lit + vEmission.rgb, vColor.a);
+}
+)";
+
+// Shadows need only where the flattened surface lands, so their vertices skip
+// the lighting inputs: half the software vertex work of a figure's shadow.
+constexpr const char* ShadowVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+void main() {
+  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* ShadowFragmentSource = R"(#version 330 core
+uniform vec4 uShadowColor;
+out vec4 fragColor;
+void main() {
+  fragColor = uShadowColor;
 }
 )";
 
@@ -65,11 +82,12 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : _shader(VertexSource, FragmentSource),
-      _uniforms{_shader.Location("uViewProjection"), _shader.Location("uFlatten"),
-                _shader.Location("uTowardsLight"),   _shader.Location("uLightColor"),
-                _shader.Location("uSkyColor"),       _shader.Location("uGroundColor"),
-                _shader.Location("uShadowColor"),    _shader.Location("uShadowPass")} {}
+    : _lit(VertexSource, FragmentSource),
+      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uFlatten"),  _lit.Location("uTowardsLight"),
+                   _lit.Location("uLightColor"),     _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
+      _shadow(ShadowVertexSource, ShadowFragmentSource),
+      _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
+                      _shadow.Location("uShadowColor")} {}
 
 Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   // Slides each point along the light's travel onto the plane y = h.
@@ -138,15 +156,13 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   Prepare(list, cache);
   const Matrix4x4 viewProjection = list.projection * list.view;
   const Lighting& light = list.lighting;
-  _shader.Use();
-  _shader.Set(_uniforms.viewProjection, viewProjection);
-  _shader.Set(_uniforms.flatten, Matrix4x4::Identity());
-  _shader.Set(_uniforms.towardsLight, light.towardsLight.Normalized());
-  _shader.Set(_uniforms.lightColor, light.lightColor);
-  _shader.Set(_uniforms.skyColor, light.skyColor);
-  _shader.Set(_uniforms.groundColor, light.groundColor);
-  _shader.Set(_uniforms.shadowColor, light.shadowColor);
-  _shader.Set(_uniforms.shadowPass, 0);
+  _lit.Use();
+  _lit.Set(_litUniforms.viewProjection, viewProjection);
+  _lit.Set(_litUniforms.flatten, Matrix4x4::Identity());
+  _lit.Set(_litUniforms.towardsLight, light.towardsLight.Normalized());
+  _lit.Set(_litUniforms.lightColor, light.lightColor);
+  _lit.Set(_litUniforms.skyColor, light.skyColor);
+  _lit.Set(_litUniforms.groundColor, light.groundColor);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -171,14 +187,15 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  _shader.Set(_uniforms.shadowPass, 1);
-  _shader.Set(_uniforms.flatten, ShadowProjection(light));
+  _shadow.Use();
+  _shadow.Set(_shadowUniforms.viewProjection, viewProjection);
+  _shadow.Set(_shadowUniforms.flatten, ShadowProjection(light));
+  _shadow.Set(_shadowUniforms.shadowColor, light.shadowColor);
   calls += DrawRuns(_casters, cache);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
-  _shader.Set(_uniforms.shadowPass, 0);
-  _shader.Set(_uniforms.flatten, Matrix4x4::Identity());
+  _lit.Use();
   calls += DrawRuns(_translucent, cache);
   glDepthMask(GL_TRUE);
   return calls;

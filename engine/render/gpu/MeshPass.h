@@ -23,8 +23,11 @@ class MeshPass {
     const MeshCache::Geometry* geometry;
     float viewDepth;
   };
-  struct Uniforms {
-    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor, shadowColor, shadowPass;
+  struct LitUniforms {
+    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor;
+  };
+  struct ShadowUniforms {
+    int viewProjection, flatten, shadowColor;
   };
 
   // Sorts the drawn instances into the three lists and works out their instance data.
@@ -33,8 +36,10 @@ class MeshPass {
   int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
   static Matrix4x4 ShadowProjection(const Lighting& lighting);
 
-  ShaderProgram _shader;
-  Uniforms _uniforms;
+  ShaderProgram _lit;
+  LitUniforms _litUniforms;
+  ShaderProgram _shadow;
+  ShadowUniforms _shadowUniforms;
   std::vector<Prepared> _prepared;
   std::vector<float> _instanceData;  // InstanceFloats per prepared instance
   std::vector<size_t> _opaque, _translucent, _casters;
