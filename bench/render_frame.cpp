@@ -127,8 +127,6 @@ class RenderBench {
   void Measure(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) Frame();  // the first frames upload the geometry and compile the shaders
     for (auto _ : state) Frame();
-    static int shots = 0;
-    if (const char* shot = std::getenv("BENCH_SHOT")) Platform::ScreenCapture::Read(Width, Height).SavePng(std::string(shot) + std::to_string(++shots) + ".png");
     state.counters["draw_calls"] = static_cast<double>(Render().LastFrameDrawCalls());
   }
 

@@ -62,13 +62,27 @@ UiPass::~UiPass() {
   glDeleteBuffers(1, &_buffer);
 }
 
-int UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
-  if (layer.vertices.empty()) return 0;
-  _shader.Set(_toClip, toClip * layer.transform);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(UiVertex)),
-               layer.vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.vertices.size()));
-  return 1;
+int UiPass::DrawLayers(const std::vector<UiLayer>& layers, const Matrix4x4& toClip) {
+  // Every layer goes up in one buffer; layers placed alike are drawn in one call,
+  // which keeps their triangles in order.
+  _vertices.clear();
+  for (const UiLayer& layer : layers) _vertices.insert(_vertices.end(), layer.vertices.begin(), layer.vertices.end());
+  if (_vertices.empty()) return 0;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
+               GL_STREAM_DRAW);
+  int calls = 0;
+  size_t first = 0;
+  for (size_t i = 0; i < layers.size();) {
+    const Matrix4x4& transform = layers[i].transform;
+    size_t count = 0;
+    for (; i < layers.size() && layers[i].transform.m == transform.m; ++i) count += layers[i].vertices.size();
+    if (count == 0) continue;
+    _shader.Set(_toClip, toClip * transform);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    ++calls;
+    first += count;
+  }
+  return calls;
 }
 
 void UiPass::BeginLayers() {
@@ -91,8 +105,7 @@ int UiPass::DrawWorld(const DrawList& list) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
   const Matrix4x4 viewProjection = list.projection * list.view;
-  int calls = 0;
-  for (const UiLayer& layer : list.worldCanvases) calls += DrawLayer(layer, viewProjection);
+  const int calls = DrawLayers(list.worldCanvases, viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -103,8 +116,7 @@ int UiPass::DrawScreen(const DrawList& list) {
   if (list.screenCanvases.empty()) return 0;
   BeginLayers();
   glDisable(GL_DEPTH_TEST);
-  int calls = 0;
-  for (const UiLayer& layer : list.screenCanvases) calls += DrawLayer(layer, Matrix4x4::Identity());
+  const int calls = DrawLayers(list.screenCanvases, Matrix4x4::Identity());
   glBindVertexArray(0);
   return calls;
 }

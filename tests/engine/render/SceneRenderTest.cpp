@@ -227,6 +227,17 @@ TEST_F(SceneRenderTest, TheMixedSceneDrawsTheSameListAndPictureAsEver) {
   EXPECT_EQ(Fnv1a(frame.rgba.data(), frame.rgba.size()), 15867796771186398113u);
 }
 
+// Copies of a figure built again from the same recipe draw together: one call
+// per kind of part, and one per canvas pass.
+TEST_F(SceneRenderTest, EqualMeshesOfSeparateFiguresAndAllBadgesGoOutInFewCalls) {
+  BuildMixedScene();
+  RenderFrame();
+  // Lit: ground, body, head, blade, cone. Shadows: body, head, blade, cone, the
+  // see-through spheres. Then both see-through spheres, the badges, the sparks
+  // and the interface.
+  EXPECT_EQ(runtime->Service<Engine::Render::RenderService>().LastFrameDrawCalls(), 5 + 5 + 1 + 1 + 1 + 1);
+}
+
 // The offscreen host over a small scene: a camera and a red badge.
 class WindowedHostTest : public Testing::EngineFixture {
  protected:
