@@ -175,10 +175,11 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   int calls = DrawRuns(_opaque, cache);
-  glDisable(GL_CULL_FACE);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
-  // just above the ground they fall on.
+  // just above the ground they fall on. A closed figure's faces towards the
+  // light already cover its whole shadow, and flattened they still face the
+  // camera, so the faces turned away are culled here too.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -192,6 +193,7 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   _shadow.Set(_shadowUniforms.flatten, ShadowProjection(light));
   _shadow.Set(_shadowUniforms.shadowColor, light.shadowColor);
   calls += DrawRuns(_casters, cache);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
