@@ -146,8 +146,21 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     if (instance.castsShadow) _casters.push_back(index);
   }
   const auto byGeometry = [&](size_t a, size_t b) { return _prepared[a].geometry->order < _prepared[b].geometry->order; };
-  std::stable_sort(_opaque.begin(), _opaque.end(), byGeometry);
   std::stable_sort(_casters.begin(), _casters.end(), byGeometry);
+  // Opaque geometries nearest the camera first: what they hide then fails the
+  // depth test before it is shaded, which is most of a software rasteriser's work.
+  _nearest.clear();
+  for (size_t index : _opaque) {
+    auto [it, fresh] = _nearest.try_emplace(_prepared[index].geometry, _prepared[index].viewDepth);
+    if (!fresh) it->second = std::max(it->second, _prepared[index].viewDepth);
+  }
+  std::stable_sort(_opaque.begin(), _opaque.end(), [&](size_t a, size_t b) {
+    const MeshCache::Geometry* first = _prepared[a].geometry;
+    const MeshCache::Geometry* second = _prepared[b].geometry;
+    const float nearestFirst = _nearest.at(first);
+    const float nearestSecond = _nearest.at(second);
+    return nearestFirst != nearestSecond ? nearestFirst > nearestSecond : first->order < second->order;
+  });
   std::stable_sort(_translucent.begin(), _translucent.end(),
                    [&](size_t a, size_t b) { return _prepared[a].viewDepth < _prepared[b].viewDepth; });
 }

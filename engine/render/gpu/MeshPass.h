@@ -1,9 +1,11 @@
 #pragma once
 // Private: the lit meshes of a draw list. Instances sharing a geometry go out
-// in one instanced call; opaque ones first, then their flat shadows on the
-// ground plane, then the translucent ones from back to front. Each instance's
-// data is worked out once a frame, for its own draw and its shadow's, in
-// buffers kept from frame to frame.
+// in one instanced call; opaque ones first (the geometry with the nearest
+// instance first, so that hidden surfaces fail the depth test before they are
+// shaded), then their flat shadows on the ground plane, then the translucent
+// ones from back to front. Each instance's data is worked out once a frame,
+// for its own draw and its shadow's, in buffers kept from frame to frame.
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -44,6 +46,7 @@ class MeshPass {
   std::vector<float> _instanceData;  // InstanceFloats per prepared instance
   std::vector<size_t> _opaque, _translucent, _casters;
   std::vector<float> _runData;
+  std::unordered_map<const MeshCache::Geometry*, float> _nearest;  // the view depth of each opaque geometry's nearest instance
 };
 
 }  // namespace Engine::Render
