@@ -138,7 +138,7 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
     const size_t index = _prepared.size();
-    // Farthest first in view space (the camera looks down -z there).
+    // The camera looks down -z in view space: the larger the depth, the nearer.
     const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
     _prepared.push_back({&cache.Resolve(*instance.mesh, instance.subMesh), depth});
     AppendInstance(_instanceData, instance);
@@ -161,6 +161,7 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     const float nearestSecond = _nearest.at(second);
     return nearestFirst != nearestSecond ? nearestFirst > nearestSecond : first->order < second->order;
   });
+  // See-through ones farthest first, so that each blends over what lies behind it.
   std::stable_sort(_translucent.begin(), _translucent.end(),
                    [&](size_t a, size_t b) { return _prepared[a].viewDepth < _prepared[b].viewDepth; });
 }
