@@ -1,14 +1,25 @@
-// Frame time of the renderer under the software rasteriser at the game's
-// portrait size, offscreen: a merge board (16 cells, a few figures, the
-// interface) and a battle of 300 lit warriors.
+// Frame time of the whole frame (simulation and drawing) under the software
+// rasteriser at the game's portrait size, offscreen: the game's own merge board
+// with six warriors bought, a battle arena of 300 warriors of the game's own
+// templates, and stand-ins made of engine primitives. Each runs with every core
+// llvmpipe wants and again with two rasteriser threads, the figure of a
+// two-core phone. The counters give the draw calls of the last frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/automation/ScriptParser.h"
+#include "app/automation/ScriptRunner.h"
+#include "content/GameContent.h"
+#include "content/templates/GameTemplates.h"
+#include "content/templates/WarriorTemplates.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/graphics/MeshFactory.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/OffscreenContext.h"
@@ -25,20 +36,45 @@ using namespace Engine;
 
 constexpr int Width = 540;
 constexpr int Height = 960;
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// llvmpipe reads its thread count when the GL context's screen is made, so the
+// setting must be in place before the context.
+class RasteriserThreads {
+ public:
+  explicit RasteriserThreads(int threads) {
+    if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
+  }
+};
+
+std::string FreshDataFolder() {
+  const std::string path = "/tmp/mergesiege-bench-render";
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
 
 class RenderBench {
  public:
-  RenderBench() : _runtime(RuntimeConfig{.persistentDataPath = "/tmp/mergesiege-bench-render"}) {
+  explicit RenderBench(int rasteriserThreads)
+      : _threads(rasteriserThreads),
+        _runtime(RuntimeConfig{.persistentDataPath = FreshDataFolder(), .assetPath = MERGESIEGE_ASSET_DIR}) {
     Screen::SetSize(Width, Height);
     _context = std::make_unique<Platform::OffscreenContext>(Width, Height);
-    _runtime.Service<Render::RenderService>().Attach(*_context);
-    GameObject* eye = _runtime.CreateObject("Main Camera");
-    eye->transform().SetPosition({0, 14, -11});
-    eye->transform().LookAt({0, 0, 1});
-    eye->AddComponent<Camera>()->SetMain(true);
-    Figure(MeshFactory::Box({30, 0.2f, 30}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f), false);
+    Render().Attach(*_context);
   }
-  ~RenderBench() { _runtime.Service<Render::RenderService>().Detach(); }
+  ~RenderBench() { Render().Detach(); }
+
+  Runtime& runtime() { return _runtime; }
+  Render::RenderService& Render() { return _runtime.Service<Render::RenderService>(); }
+
+  void Camera(Vector3 at, Vector3 lookAt) {
+    GameObject* eye = _runtime.CreateObject("Main Camera");
+    eye->transform().SetPosition(at);
+    eye->transform().LookAt(lookAt);
+    eye->AddComponent<Engine::Camera>()->SetMain(true);
+  }
 
   void Figure(std::shared_ptr<Mesh> mesh, Vector3 at, Color color, bool castShadows = true) {
     GameObject* object = _runtime.CreateObject("Figure");
@@ -49,8 +85,8 @@ class RenderBench {
     renderer->SetCastShadows(castShadows);
   }
 
-  // A warrior of three parts, as the game's low-poly figures are.
-  void Warrior(Vector3 at, Color color) {
+  // A warrior of three parts sharing their meshes with every other such warrior.
+  void StandIn(Vector3 at, Color color) {
     static const auto body = MeshFactory::Capsule(0.25f, 1.0f, 8);
     static const auto head = MeshFactory::Sphere(0.18f, 8, 6);
     static const auto blade = MeshFactory::Box({0.06f, 0.6f, 0.06f});
@@ -83,39 +119,94 @@ class RenderBench {
   UI::Canvas& Overlay() { return *_runtime.CreateObject("Canvas")->AddComponent<UI::Canvas>(); }
 
   void Frame() {
-    _runtime.Frame(1.0f / 60.0f);
+    _runtime.Frame(FrameTime);
     // Reading a pixel waits for the frame to be finished.
     benchmark::DoNotOptimize(Platform::ScreenCapture::Read(1, 1));
   }
 
+  void Measure(benchmark::State& state) {
+    for (int i = 0; i < 3; ++i) Frame();  // the first frames upload the geometry and compile the shaders
+    for (auto _ : state) Frame();
+    state.counters["draw_calls"] = static_cast<double>(Render().LastFrameDrawCalls());
+  }
+
  private:
+  RasteriserThreads _threads;
   Runtime _runtime;
   std::unique_ptr<Platform::OffscreenContext> _context;
 };
 
+// The game booted as a player would find it with a balance to spend, and six
+// warriors bought onto the board.
+constexpr const char* BuySixWarriors =
+    "wait 3\n"
+    "click SwordmanButton\nclick SwordmanButton\nclick SwordmanButton\n"
+    "click ArcherButton\nclick ArcherButton\nclick ArcherButton\n"
+    "wait 1\n";
+
+void BM_GameBoardFrame(benchmark::State& state) {
+  RenderBench bench(static_cast<int>(state.range(0)));
+  Runtime& runtime = bench.runtime();
+  runtime.Settings().SetInt("MergeTutorial", 5);
+  runtime.Settings().SetInt("CurrencyAmount", 5000);
+  Automation::ScriptRunner script(runtime, Automation::ScriptParser::Parse(BuySixWarriors), {.quitWhenDone = false});
+  Content::Boot(runtime);
+  while (script.GetStatus() == Automation::ScriptRunner::Status::Running) runtime.Frame(FrameTime);
+  if (script.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(script.Failure().c_str());
+  bench.Measure(state);
+}
+BENCHMARK(BM_GameBoardFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// 300 warriors of the game's templates, every kind and level, half of them the
+// castle's defenders, standing in ranks on an open field with their badges.
+void BM_BattleOf300GameWarriorsFrame(benchmark::State& state) {
+  RenderBench bench(static_cast<int>(state.range(0)));
+  Content::RegisterAll(bench.runtime());
+  Content::Templates::RegisterGameTemplates(bench.runtime().Templates());
+  bench.Camera({0, 22, -26}, {0, 0, 2});
+  bench.Figure(MeshFactory::Box({40, 0.2f, 50}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f), false);
+  const std::vector<std::string> kinds = Content::Templates::WarriorTemplateNames();
+  constexpr int Columns = 15;
+  for (int i = 0; i < 300; ++i) {
+    const std::string& name = kinds[static_cast<size_t>(i / 2) % kinds.size()];
+    const bool defender = i % 2 == 1;
+    const Vector3 at{static_cast<float>(i % Columns) * 1.8f - 12.6f, 0, static_cast<float>(i / Columns) * 1.8f - 17};
+    const Quaternion facing = Quaternion::Euler(0, defender ? 180.0f : 0.0f, 0);
+    bench.runtime().Templates().Instantiate(defender ? "Defender_" + name : name, at, facing);
+  }
+  bench.Measure(state);
+}
+BENCHMARK(BM_BattleOf300GameWarriorsFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A board of engine primitives: 16 cells, five three-part figures, a label and buttons.
 void BM_MergeBoardFrame(benchmark::State& state) {
-  RenderBench bench;
+  RenderBench bench(static_cast<int>(state.range(0)));
+  bench.Camera({0, 14, -11}, {0, 0, 1});
+  bench.Figure(MeshFactory::Box({30, 0.2f, 30}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f), false);
   const auto cell = MeshFactory::Box({1.8f, 0.2f, 1.8f});
   for (int x = 0; x < 4; ++x)
     for (int z = 0; z < 4; ++z)
       bench.Figure(cell, {(x - 1.5f) * 2, 0.1f, (z - 1.5f) * 2}, Color(0.8f, 0.75f, 0.6f), false);
-  for (int i = 0; i < 5; ++i) bench.Warrior({(i - 2) * 2.0f, 0.2f, (i % 2) * 2.0f}, Color(0.2f, 0.4f, 0.9f));
+  for (int i = 0; i < 5; ++i) bench.StandIn({(i - 2) * 2.0f, 0.2f, (i % 2) * 2.0f}, Color(0.2f, 0.4f, 0.9f));
   UI::Canvas& canvas = bench.Overlay();
   bench.Label(canvas, "Уровень 3", {0, 400});
   bench.Label(canvas, "1250", {150, 440});
   for (int i = 0; i < 3; ++i) bench.Button(canvas, {(i - 1) * 180.0f, -380});
-  for (auto _ : state) bench.Frame();
+  bench.Measure(state);
 }
-BENCHMARK(BM_MergeBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeBoardFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
-void BM_BattleOf300WarriorsFrame(benchmark::State& state) {
-  RenderBench bench;
+// 300 three-part stand-ins sharing three meshes: the drawing cost with no batching left to do.
+void BM_BattleOf300StandInsFrame(benchmark::State& state) {
+  RenderBench bench(static_cast<int>(state.range(0)));
+  bench.Camera({0, 14, -11}, {0, 0, 1});
+  bench.Figure(MeshFactory::Box({30, 0.2f, 30}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f), false);
   for (int i = 0; i < 300; ++i) {
     const Vector3 at{static_cast<float>(i % 20) * 1.0f - 10, 0, static_cast<float>(i / 20) * 1.2f - 6};
-    bench.Warrior(at, i % 2 == 0 ? Color(0.2f, 0.4f, 0.9f) : Color(0.9f, 0.25f, 0.2f));
+    bench.StandIn(at, i % 2 == 0 ? Color(0.2f, 0.4f, 0.9f) : Color(0.9f, 0.25f, 0.2f));
   }
-  for (auto _ : state) bench.Frame();
+  bench.Measure(state);
 }
-BENCHMARK(BM_BattleOf300WarriorsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleOf300StandInsFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

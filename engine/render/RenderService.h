@@ -30,6 +30,8 @@ class RenderService {
   // Collects and draws one frame now.
   void DrawFrame();
   const DrawList& LastDrawList() const { return _list; }
+  // The GL draw calls of the last frame drawn (0 before any).
+  int LastFrameDrawCalls() const { return _renderer ? _renderer->LastDrawCalls() : 0; }
 
  private:
   RenderTarget* _target = nullptr;

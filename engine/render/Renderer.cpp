@@ -27,10 +27,10 @@ void Renderer::Draw(const DrawList& list, int width, int height) {
   glClearStencil(0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  _passes->lit.Draw(list, _passes->meshes);
-  _passes->ui.DrawWorld(list);
-  _passes->particles.Draw(list);
-  _passes->ui.DrawScreen(list);
+  _lastDrawCalls = _passes->lit.Draw(list, _passes->meshes);
+  _lastDrawCalls += _passes->ui.DrawWorld(list);
+  _lastDrawCalls += _passes->particles.Draw(list);
+  _lastDrawCalls += _passes->ui.DrawScreen(list);
   _passes->meshes.EndFrame();
 }
 

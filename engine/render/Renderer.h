@@ -18,12 +18,15 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Draw(const DrawList& list, int width, int height);
+  // The GL draw calls the last Draw issued.
+  int LastDrawCalls() const { return _lastDrawCalls; }
   const FontAtlas& Font() const { return _font; }
 
  private:
   struct Passes;
   FontAtlas _font;
   std::unique_ptr<Passes> _passes;
+  int _lastDrawCalls = 0;
 };
 
 }  // namespace Engine::Render

@@ -8,7 +8,7 @@
 
 namespace Engine::Render {
 
-void SceneCollector::Collect(DrawList& list, int width, int height) const {
+void SceneCollector::Collect(DrawList& list, int width, int height) {
   list.Clear();
   CollectCamera(list);
   CollectMeshes(list);
@@ -37,7 +37,7 @@ void SceneCollector::CollectParticles(DrawList& list) {
     list.particles.push_back({particle.position, particle.size, particle.color});
 }
 
-void SceneCollector::CollectCanvases(DrawList& list, int width, int height) const {
+void SceneCollector::CollectCanvases(DrawList& list, int width, int height) {
   const Matrix4x4 pixelsToClip =
       Matrix4x4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), -1000, 1000);
   for (const UI::CanvasDrawList& canvas : UI::CollectCanvasDrawLists()) {
@@ -49,6 +49,7 @@ void SceneCollector::CollectCanvases(DrawList& list, int width, int height) cons
       list.worldCanvases.push_back(std::move(layer));
     }
   }
+  _canvases.EndFrame();
 }
 
 }  // namespace Engine::Render

@@ -11,13 +11,14 @@ class SceneCollector {
   explicit SceneCollector(const FontAtlas& font) : _canvases(font) {}
 
   // `width` and `height` are the drawing target's pixels, which overlays use.
-  void Collect(DrawList& list, int width, int height) const;
+  void Collect(DrawList& list, int width, int height);
+  const CanvasTessellator& Canvases() const { return _canvases; }
 
  private:
   void CollectCamera(DrawList& list) const;
   static void CollectMeshes(DrawList& list);
   static void CollectParticles(DrawList& list);
-  void CollectCanvases(DrawList& list, int width, int height) const;
+  void CollectCanvases(DrawList& list, int width, int height);
 
   CanvasTessellator _canvases;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/MeshCache.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/gpu/Gl.h"
@@ -23,48 +24,69 @@ void* Offset(size_t floats) { return reinterpret_cast<void*>(floats * sizeof(flo
 MeshCache::MeshCache() { glGenBuffers(1, &_instanceBuffer); }
 
 MeshCache::~MeshCache() {
-  for (auto& [id, entry] : _entries) Release(entry);
+  for (auto& [hash, geometry] : _geometries) Release(*geometry);
   glDeleteBuffers(1, &_instanceBuffer);
 }
 
-void MeshCache::Release(const Entry& entry) {
-  glDeleteVertexArrays(1, &entry.vertexArray);
-  glDeleteBuffers(1, &entry.vertexBuffer);
-  glDeleteBuffers(1, &entry.indexBuffer);
+void MeshCache::Release(const Geometry& geometry) {
+  glDeleteVertexArrays(1, &geometry.vertexArray);
+  glDeleteBuffers(1, &geometry.vertexBuffer);
+  glDeleteBuffers(1, &geometry.indexBuffer);
 }
 
-int MeshCache::Bind(const Mesh& mesh, int subMesh) {
+const MeshCache::Geometry& MeshCache::Resolve(const Mesh& mesh, int subMesh) {
   // Meshes have a handful of sub-meshes at most.
-  auto [it, created] = _entries.try_emplace(mesh.Id() * 64 + static_cast<std::uint64_t>(subMesh));
-  Entry& entry = it->second;
-  if (created || entry.version != mesh.Version()) Upload(mesh, subMesh, entry);
+  auto [it, created] = _meshes.try_emplace(mesh.Id() * 64 + static_cast<std::uint64_t>(subMesh));
+  MeshEntry& entry = it->second;
+  if (created || entry.version != mesh.Version()) {
+    entry.geometry = &FindOrUpload(mesh, subMesh);
+    entry.version = mesh.Version();
+  }
   entry.lastUsed = _frame;
-  glBindVertexArray(entry.vertexArray);
-  return entry.indexCount;
+  entry.geometry->lastUsed = _frame;
+  return *entry.geometry;
 }
 
-void MeshCache::Upload(const Mesh& mesh, int subMesh, Entry& entry) {
-  if (entry.vertexArray == 0) {
-    glGenVertexArrays(1, &entry.vertexArray);
-    glGenBuffers(1, &entry.vertexBuffer);
-    glGenBuffers(1, &entry.indexBuffer);
-  }
-  entry.version = mesh.Version();
-  const std::vector<std::uint32_t>& indices = mesh.Triangles(subMesh);
-  entry.indexCount = static_cast<int>(indices.size());
+MeshCache::Geometry& MeshCache::FindOrUpload(const Mesh& mesh, int subMesh) {
+  auto geometry = std::make_unique<Geometry>();
   const auto& positions = mesh.Vertices();
   const auto& normals = mesh.Normals();
   const auto& colors = mesh.Colors();
-  std::vector<float> vertices;
-  vertices.reserve(positions.size() * VertexFloats);
+  geometry->vertices.reserve(positions.size() * VertexFloats);
   for (size_t i = 0; i < positions.size(); ++i) {
     const Vector3 p = positions[i];
     const Vector3 n = i < normals.size() ? normals[i] : Vector3::Up();
     const Color c = i < colors.size() ? colors[i] : Color::White();
-    vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    geometry->vertices.insert(geometry->vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
   }
-  glBindVertexArray(entry.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
+  geometry->indices = mesh.Triangles(subMesh);
+  const auto bytes = [](const auto& values) {
+    return std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
+  };
+  geometry->contentHash =
+      std::hash<std::string_view>()(bytes(geometry->vertices)) * 31 + std::hash<std::string_view>()(bytes(geometry->indices));
+  const auto [first, last] = _geometries.equal_range(geometry->contentHash);
+  for (auto it = first; it != last; ++it)
+    if (it->second->vertices == geometry->vertices && it->second->indices == geometry->indices) return *it->second;
+  geometry->order = _nextOrder++;
+  Upload(*geometry);
+  return *_geometries.emplace(geometry->contentHash, std::move(geometry))->second;
+}
+
+int MeshCache::Bind(const Geometry& geometry) {
+  glBindVertexArray(geometry.vertexArray);
+  return geometry.indexCount;
+}
+
+void MeshCache::Upload(Geometry& geometry) const {
+  glGenVertexArrays(1, &geometry.vertexArray);
+  glGenBuffers(1, &geometry.vertexBuffer);
+  glGenBuffers(1, &geometry.indexBuffer);
+  geometry.indexCount = static_cast<int>(geometry.indices.size());
+  const std::vector<float>& vertices = geometry.vertices;
+  const std::vector<std::uint32_t>& indices = geometry.indices;
+  glBindVertexArray(geometry.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                GL_STATIC_DRAW);
   constexpr GLsizei vertexStride = VertexFloats * sizeof(float);
@@ -74,7 +96,7 @@ void MeshCache::Upload(const Mesh& mesh, int subMesh, Entry& entry) {
   glVertexAttribPointer(NormalSlot, 3, GL_FLOAT, GL_FALSE, vertexStride, Offset(3));
   glEnableVertexAttribArray(VertexColorSlot);
   glVertexAttribPointer(VertexColorSlot, 4, GL_FLOAT, GL_FALSE, vertexStride, Offset(6));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
 
@@ -101,9 +123,11 @@ void MeshCache::Upload(const Mesh& mesh, int subMesh, Entry& entry) {
 
 void MeshCache::EndFrame() {
   ++_frame;
-  std::erase_if(_entries, [&](auto& item) {
-    if (_frame - item.second.lastUsed <= FramesKeptUnused) return false;
-    Release(item.second);
+  const auto stale = [&](std::uint64_t lastUsed) { return _frame - lastUsed > FramesKeptUnused; };
+  std::erase_if(_meshes, [&](const auto& item) { return stale(item.second.lastUsed); });
+  std::erase_if(_geometries, [&](const auto& item) {
+    if (!stale(item.second->lastUsed)) return false;
+    Release(*item.second);
     return true;
   });
 }

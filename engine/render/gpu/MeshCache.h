@@ -1,9 +1,14 @@
 #pragma once
-// Private: GPU buffers of the sub-meshes drawn lately, uploaded on first use
-// and again when their mesh's version changes, dropped when unused for a while.
-// Every vertex array reads per-instance data from one shared buffer.
+// Private: GPU buffers of the sub-meshes drawn lately. Sub-meshes with the
+// same vertices and triangles share one geometry, whichever mesh object holds
+// them, so that every copy of a model built again from the same recipe draws
+// in one instanced call with the others. A mesh is read again when its
+// version changes; what goes unused for a while is dropped. Every vertex
+// array reads per-instance data from one shared buffer.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/Mesh.h"
 
@@ -14,32 +19,48 @@ class MeshCache {
   // Per instance: model matrix, normal matrix columns, colour, emission with the unlit flag.
   static constexpr int InstanceFloats = 16 + 9 + 4 + 4;
 
+  // Uploaded vertices and triangles; `order` numbers geometries as they are first seen.
+  struct Geometry {
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
+    std::uint64_t order = 0;
+    std::uint64_t contentHash = 0;
+    std::vector<float> vertices;  // kept to tell geometries with the same hash apart
+    std::vector<std::uint32_t> indices;
+    std::uint64_t lastUsed = 0;
+  };
+
   MeshCache();
   ~MeshCache();
   MeshCache(const MeshCache&) = delete;
   MeshCache& operator=(const MeshCache&) = delete;
 
-  // Binds the sub-mesh's vertex array and returns its index count.
-  int Bind(const Mesh& mesh, int subMesh);
+  // The geometry of a sub-mesh, uploaded when none holds the same content yet.
+  const Geometry& Resolve(const Mesh& mesh, int subMesh);
+  // Binds the geometry's vertex array and returns its index count.
+  int Bind(const Geometry& geometry);
   unsigned InstanceBuffer() const { return _instanceBuffer; }
-  // Forgets geometries not bound during the last few frames.
+  // Forgets meshes and geometries not used during the last few frames.
   void EndFrame();
+  size_t GeometryCount() const { return _geometries.size(); }
 
  private:
-  struct Entry {
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    int indexCount = 0;
+  struct MeshEntry {
     std::uint32_t version = 0;
+    Geometry* geometry = nullptr;
     std::uint64_t lastUsed = 0;
   };
-  void Upload(const Mesh& mesh, int subMesh, Entry& entry);
-  static void Release(const Entry& entry);
+  Geometry& FindOrUpload(const Mesh& mesh, int subMesh);
+  void Upload(Geometry& geometry) const;
+  static void Release(const Geometry& geometry);
 
-  std::unordered_map<std::uint64_t, Entry> _entries;
+  std::unordered_map<std::uint64_t, MeshEntry> _meshes;  // by mesh id and sub-mesh
+  std::unordered_multimap<std::uint64_t, std::unique_ptr<Geometry>> _geometries;  // by content hash
   unsigned _instanceBuffer = 0;
   std::uint64_t _frame = 0;
+  std::uint64_t _nextOrder = 0;
 };
 
 }  // namespace Engine::Render

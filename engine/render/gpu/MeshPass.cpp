@@ -37,11 +37,8 @@ uniform vec3 uTowardsLight;
 uniform vec4 uLightColor;
 uniform vec4 uSkyColor;
 uniform vec4 uGroundColor;
-uniform int uShadowPass;
-uniform vec4 uShadowColor;
 out vec4 fragColor;
 void main() {
-  if (uShadowPass == 1) { fragColor = uShadowColor; return; }
   vec3 n = normalize(vNormal);
   float diffuse = max((dot(n, uTowardsLight) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
@@ -50,9 +47,27 @@ void main() {
 }
 )";
 
-constexpr float OpaqueAlpha = 0.999f;
+// Shadows need only where the flattened surface lands, so their vertices skip
+// the lighting inputs: half the software vertex work of a figure's shadow.
+constexpr const char* ShadowVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+void main() {
+  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
+}
+)";
 
-bool SameGeometry(const MeshInstance& a, const MeshInstance& b) { return a.mesh == b.mesh && a.subMesh == b.subMesh; }
+constexpr const char* ShadowFragmentSource = R"(#version 330 core
+uniform vec4 uShadowColor;
+out vec4 fragColor;
+void main() {
+  fragColor = uShadowColor;
+}
+)";
+
+constexpr float OpaqueAlpha = 0.999f;
 
 void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   data.insert(data.end(), instance.model.m.begin(), instance.model.m.end());
@@ -66,7 +81,13 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
 }
 }  // namespace
 
-MeshPass::MeshPass() : _shader(VertexSource, FragmentSource) {}
+MeshPass::MeshPass()
+    : _lit(VertexSource, FragmentSource),
+      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uFlatten"),  _lit.Location("uTowardsLight"),
+                   _lit.Location("uLightColor"),     _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
+      _shadow(ShadowVertexSource, ShadowFragmentSource),
+      _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
+                      _shadow.Location("uShadowColor")} {}
 
 Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   // Slides each point along the light's travel onto the plane y = h.
@@ -83,54 +104,79 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   return flatten;
 }
 
-void MeshPass::DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache) {
+int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
+  constexpr size_t Floats = MeshCache::InstanceFloats;
+  int calls = 0;
   size_t start = 0;
-  while (start < instances.size()) {
-    const MeshInstance& first = *instances[start];
+  while (start < drawn.size()) {
+    const MeshCache::Geometry& geometry = *_prepared[drawn[start]].geometry;
     size_t end = start;
-    _instanceData.clear();
-    while (end < instances.size() && SameGeometry(*instances[end], first)) AppendInstance(_instanceData, *instances[end++]);
-    const int indexCount = cache.Bind(*first.mesh, first.subMesh);
+    _runData.clear();
+    for (; end < drawn.size() && _prepared[drawn[end]].geometry == &geometry; ++end) {
+      const auto record = _instanceData.begin() + static_cast<std::ptrdiff_t>(drawn[end] * Floats);
+      _runData.insert(_runData.end(), record, record + static_cast<std::ptrdiff_t>(Floats));
+    }
+    const int indexCount = cache.Bind(geometry);
     glBindBuffer(GL_ARRAY_BUFFER, cache.InstanceBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_runData.size() * sizeof(float)), _runData.data(),
                  GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+    ++calls;
     start = end;
   }
   glBindVertexArray(0);
+  return calls;
 }
 
-void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
-  std::vector<const MeshInstance*> opaque, translucent, casters;
+void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
+  _prepared.clear();
+  _instanceData.clear();
+  _opaque.clear();
+  _translucent.clear();
+  _casters.clear();
   for (const MeshInstance& instance : list.meshes) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
-    (instance.color.a >= OpaqueAlpha ? opaque : translucent).push_back(&instance);
-    if (instance.castsShadow) casters.push_back(&instance);
+    const size_t index = _prepared.size();
+    // The camera looks down -z in view space: the larger the depth, the nearer.
+    const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
+    _prepared.push_back({&cache.Resolve(*instance.mesh, instance.subMesh), depth});
+    AppendInstance(_instanceData, instance);
+    (instance.color.a >= OpaqueAlpha ? _opaque : _translucent).push_back(index);
+    if (instance.castsShadow) _casters.push_back(index);
   }
-  const auto byGeometry = [](const MeshInstance* a, const MeshInstance* b) {
-    return std::pair(a->mesh->Id(), a->subMesh) < std::pair(b->mesh->Id(), b->subMesh);
-  };
-  std::stable_sort(opaque.begin(), opaque.end(), byGeometry);
-  std::stable_sort(casters.begin(), casters.end(), byGeometry);
-  const Matrix4x4 viewProjection = list.projection * list.view;
-  // Farthest first in view space (the camera looks down -z there).
-  const auto viewDepth = [&](const MeshInstance* instance) {
-    return list.view.MultiplyPoint3x4(instance->model.MultiplyPoint3x4(Vector3::Zero())).z;
-  };
-  std::stable_sort(translucent.begin(), translucent.end(),
-                   [&](const MeshInstance* a, const MeshInstance* b) { return viewDepth(a) < viewDepth(b); });
+  const auto byGeometry = [&](size_t a, size_t b) { return _prepared[a].geometry->order < _prepared[b].geometry->order; };
+  std::stable_sort(_casters.begin(), _casters.end(), byGeometry);
+  // Opaque geometries nearest the camera first: what they hide then fails the
+  // depth test before it is shaded, which is most of a software rasteriser's work.
+  _nearest.clear();
+  for (size_t index : _opaque) {
+    auto [it, fresh] = _nearest.try_emplace(_prepared[index].geometry, _prepared[index].viewDepth);
+    if (!fresh) it->second = std::max(it->second, _prepared[index].viewDepth);
+  }
+  std::stable_sort(_opaque.begin(), _opaque.end(), [&](size_t a, size_t b) {
+    const MeshCache::Geometry* first = _prepared[a].geometry;
+    const MeshCache::Geometry* second = _prepared[b].geometry;
+    const float nearestFirst = _nearest.at(first);
+    const float nearestSecond = _nearest.at(second);
+    return nearestFirst != nearestSecond ? nearestFirst > nearestSecond : first->order < second->order;
+  });
+  // See-through ones farthest first, so that each blends over what lies behind it.
+  std::stable_sort(_translucent.begin(), _translucent.end(),
+                   [&](size_t a, size_t b) { return _prepared[a].viewDepth < _prepared[b].viewDepth; });
+}
 
+int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
+  Prepare(list, cache);
+  const Matrix4x4 viewProjection = list.projection * list.view;
   const Lighting& light = list.lighting;
-  _shader.Use();
-  _shader.Set("uViewProjection", viewProjection);
-  _shader.Set("uFlatten", Matrix4x4::Identity());
-  _shader.Set("uTowardsLight", light.towardsLight.Normalized());
-  _shader.Set("uLightColor", light.lightColor);
-  _shader.Set("uSkyColor", light.skyColor);
-  _shader.Set("uGroundColor", light.groundColor);
-  _shader.Set("uShadowColor", light.shadowColor);
-  _shader.Set("uShadowPass", 0);
+  _lit.Use();
+  _lit.Set(_litUniforms.viewProjection, viewProjection);
+  _lit.Set(_litUniforms.flatten, Matrix4x4::Identity());
+  _lit.Set(_litUniforms.towardsLight, light.towardsLight.Normalized());
+  _lit.Set(_litUniforms.lightColor, light.lightColor);
+  _lit.Set(_litUniforms.skyColor, light.skyColor);
+  _lit.Set(_litUniforms.groundColor, light.groundColor);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -142,11 +188,12 @@ void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  DrawRuns(opaque, cache);
-  glDisable(GL_CULL_FACE);
+  int calls = DrawRuns(_opaque, cache);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
-  // just above the ground they fall on.
+  // just above the ground they fall on. A closed figure's faces towards the
+  // light already cover its whole shadow, and flattened they still face the
+  // camera, so the faces turned away are culled here too.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -155,16 +202,19 @@ void MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  _shader.Set("uShadowPass", 1);
-  _shader.Set("uFlatten", ShadowProjection(light));
-  DrawRuns(casters, cache);
+  _shadow.Use();
+  _shadow.Set(_shadowUniforms.viewProjection, viewProjection);
+  _shadow.Set(_shadowUniforms.flatten, ShadowProjection(light));
+  _shadow.Set(_shadowUniforms.shadowColor, light.shadowColor);
+  calls += DrawRuns(_casters, cache);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
-  _shader.Set("uShadowPass", 0);
-  _shader.Set("uFlatten", Matrix4x4::Identity());
-  DrawRuns(translucent, cache);
+  _lit.Use();
+  calls += DrawRuns(_translucent, cache);
   glDepthMask(GL_TRUE);
+  return calls;
 }
 
 }  // namespace Engine::Render

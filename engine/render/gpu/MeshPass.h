@@ -1,7 +1,11 @@
 #pragma once
 // Private: the lit meshes of a draw list. Instances sharing a geometry go out
-// in one instanced call; opaque ones first, then their flat shadows on the
-// ground plane, then the translucent ones from back to front.
+// in one instanced call; opaque ones first (the geometry with the nearest
+// instance first, so that hidden surfaces fail the depth test before they are
+// shaded), then their flat shadows on the ground plane, then the translucent
+// ones from back to front. Each instance's data is worked out once a frame,
+// for its own draw and its shadow's, in buffers kept from frame to frame.
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,15 +17,36 @@ namespace Engine::Render {
 class MeshPass {
  public:
   MeshPass();
-  void Draw(const DrawList& list, MeshCache& cache);
+  // Returns the draw calls issued.
+  int Draw(const DrawList& list, MeshCache& cache);
 
  private:
-  // Draws runs of consecutive instances that share a geometry.
-  void DrawRuns(const std::vector<const MeshInstance*>& instances, MeshCache& cache);
+  struct Prepared {
+    const MeshCache::Geometry* geometry;
+    float viewDepth;
+  };
+  struct LitUniforms {
+    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor;
+  };
+  struct ShadowUniforms {
+    int viewProjection, flatten, shadowColor;
+  };
+
+  // Sorts the drawn instances into the three lists and works out their instance data.
+  void Prepare(const DrawList& list, MeshCache& cache);
+  // Draws runs of consecutive instances (indices into the prepared ones) that share a geometry.
+  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
   static Matrix4x4 ShadowProjection(const Lighting& lighting);
 
-  ShaderProgram _shader;
-  std::vector<float> _instanceData;
+  ShaderProgram _lit;
+  LitUniforms _litUniforms;
+  ShaderProgram _shadow;
+  ShadowUniforms _shadowUniforms;
+  std::vector<Prepared> _prepared;
+  std::vector<float> _instanceData;  // InstanceFloats per prepared instance
+  std::vector<size_t> _opaque, _translucent, _casters;
+  std::vector<float> _runData;
+  std::unordered_map<const MeshCache::Geometry*, float> _nearest;  // the view depth of each opaque geometry's nearest instance
 };
 
 }  // namespace Engine::Render

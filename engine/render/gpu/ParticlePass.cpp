@@ -34,7 +34,8 @@ void main() {
 )";
 }  // namespace
 
-ParticlePass::ParticlePass() : _shader(VertexSource, FragmentSource) {
+ParticlePass::ParticlePass()
+    : _shader(VertexSource, FragmentSource), _view(_shader.Location("uView")), _projection(_shader.Location("uProjection")) {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_buffer);
   glBindVertexArray(_vertexArray);
@@ -53,15 +54,15 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &_buffer);
 }
 
-void ParticlePass::Draw(const DrawList& list) {
-  if (list.particles.empty()) return;
+int ParticlePass::Draw(const DrawList& list) {
+  if (list.particles.empty()) return 0;
   _data.clear();
   for (const Particle& p : list.particles)
     _data.insert(_data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b,
                                p.color.a});
   _shader.Use();
-  _shader.Set("uView", list.view);
-  _shader.Set("uProjection", list.projection);
+  _shader.Set(_view, list.view);
+  _shader.Set(_projection, list.projection);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -72,6 +73,7 @@ void ParticlePass::Draw(const DrawList& list) {
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.particles.size()));
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  return 1;
 }
 
 }  // namespace Engine::Render

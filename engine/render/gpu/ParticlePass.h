@@ -15,10 +15,13 @@ class ParticlePass {
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  void Draw(const DrawList& list);
+  // Returns the draw calls issued.
+  int Draw(const DrawList& list);
 
  private:
   ShaderProgram _shader;
+  int _view;
+  int _projection;
   unsigned _vertexArray = 0;
   unsigned _buffer = 0;
   std::vector<float> _data;

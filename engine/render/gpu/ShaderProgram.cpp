@@ -60,13 +60,11 @@ void ShaderProgram::Use() const { glUseProgram(_program); }
 
 int ShaderProgram::Location(const char* name) const { return glGetUniformLocation(_program, name); }
 
-void ShaderProgram::Set(const char* name, const Matrix4x4& value) const {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m.data());
+void ShaderProgram::Set(int location, const Matrix4x4& value) const {
+  glUniformMatrix4fv(location, 1, GL_FALSE, value.m.data());
 }
-void ShaderProgram::Set(const char* name, Vector3 value) const { glUniform3f(Location(name), value.x, value.y, value.z); }
-void ShaderProgram::Set(const char* name, Color value) const {
-  glUniform4f(Location(name), value.r, value.g, value.b, value.a);
-}
-void ShaderProgram::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
+void ShaderProgram::Set(int location, Vector3 value) const { glUniform3f(location, value.x, value.y, value.z); }
+void ShaderProgram::Set(int location, Color value) const { glUniform4f(location, value.r, value.g, value.b, value.a); }
+void ShaderProgram::Set(int location, int value) const { glUniform1i(location, value); }
 
 }  // namespace Engine::Render

@@ -17,13 +17,15 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   void Use() const;
-  void Set(const char* name, const Matrix4x4& value) const;
-  void Set(const char* name, Vector3 value) const;
-  void Set(const char* name, Color value) const;
-  void Set(const char* name, int value) const;
+  // A uniform's location, to be looked up once when the program is made and
+  // handed to Set from then on (-1 for a uniform the program does not use).
+  int Location(const char* name) const;
+  void Set(int location, const Matrix4x4& value) const;
+  void Set(int location, Vector3 value) const;
+  void Set(int location, Color value) const;
+  void Set(int location, int value) const;
 
  private:
-  int Location(const char* name) const;
   unsigned _program = 0;
 };
 

@@ -31,7 +31,8 @@ void main() {
 constexpr GLsizei Stride = sizeof(UiVertex);
 }  // namespace
 
-UiPass::UiPass(const FontAtlas& font) : _shader(VertexSource, FragmentSource) {
+UiPass::UiPass(const FontAtlas& font)
+    : _shader(VertexSource, FragmentSource), _toClip(_shader.Location("uToClip")), _atlasSampler(_shader.Location("uAtlas")) {
   glGenTextures(1, &_atlas);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -61,17 +62,32 @@ UiPass::~UiPass() {
   glDeleteBuffers(1, &_buffer);
 }
 
-void UiPass::DrawLayer(const UiLayer& layer, const Matrix4x4& toClip) {
-  if (layer.vertices.empty()) return;
-  _shader.Set("uToClip", toClip * layer.transform);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(UiVertex)),
-               layer.vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.vertices.size()));
+int UiPass::DrawLayers(const std::vector<UiLayer>& layers, const Matrix4x4& toClip) {
+  // Every layer goes up in one buffer; layers placed alike are drawn in one call,
+  // which keeps their triangles in order.
+  _vertices.clear();
+  for (const UiLayer& layer : layers) _vertices.insert(_vertices.end(), layer.vertices.begin(), layer.vertices.end());
+  if (_vertices.empty()) return 0;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
+               GL_STREAM_DRAW);
+  int calls = 0;
+  size_t first = 0;
+  for (size_t i = 0; i < layers.size();) {
+    const Matrix4x4& transform = layers[i].transform;
+    size_t count = 0;
+    for (; i < layers.size() && layers[i].transform.m == transform.m; ++i) count += layers[i].vertices.size();
+    if (count == 0) continue;
+    _shader.Set(_toClip, toClip * transform);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    ++calls;
+    first += count;
+  }
+  return calls;
 }
 
 void UiPass::BeginLayers() {
   _shader.Use();
-  _shader.Set("uAtlas", 0);
+  _shader.Set(_atlasSampler, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glBindVertexArray(_vertexArray);
@@ -80,8 +96,8 @@ void UiPass::BeginLayers() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void UiPass::DrawWorld(const DrawList& list) {
-  if (list.worldCanvases.empty()) return;
+int UiPass::DrawWorld(const DrawList& list) {
+  if (list.worldCanvases.empty()) return 0;
   BeginLayers();
   // Markings lie on the ground: tested against the scene, pulled slightly forward, never hiding what stands on them.
   glEnable(GL_DEPTH_TEST);
@@ -89,18 +105,20 @@ void UiPass::DrawWorld(const DrawList& list) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
   const Matrix4x4 viewProjection = list.projection * list.view;
-  for (const UiLayer& layer : list.worldCanvases) DrawLayer(layer, viewProjection);
+  const int calls = DrawLayers(list.worldCanvases, viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  return calls;
 }
 
-void UiPass::DrawScreen(const DrawList& list) {
-  if (list.screenCanvases.empty()) return;
+int UiPass::DrawScreen(const DrawList& list) {
+  if (list.screenCanvases.empty()) return 0;
   BeginLayers();
   glDisable(GL_DEPTH_TEST);
-  for (const UiLayer& layer : list.screenCanvases) DrawLayer(layer, Matrix4x4::Identity());
+  const int calls = DrawLayers(list.screenCanvases, Matrix4x4::Identity());
   glBindVertexArray(0);
+  return calls;
 }
 
 }  // namespace Engine::Render

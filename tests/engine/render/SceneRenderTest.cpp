@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/camera/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/graphics/MeshFactory.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/platform/WindowedHost.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +54,110 @@ class SceneRenderTest : public Testing::RenderFixture {
   Engine::Platform::FramePixels RenderFrame() {
     Step();
     return Engine::Platform::ScreenCapture::Read(Width, Height);
+  }
+
+  // A figure with a mesh of its own, as every copy of a template has.
+  Engine::MeshRenderer* Figure(std::shared_ptr<Engine::Mesh> mesh, Engine::Vector3 at, Color color,
+                               Engine::Transform* parent = nullptr) {
+    Engine::GameObject* figure = Make("Figure", parent);
+    figure->transform().SetLocalPosition(at);
+    auto* renderer = figure->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMesh(std::move(mesh));
+    renderer->SetSharedMaterial(Engine::Material::Create("Figure", color));
+    return renderer;
+  }
+
+  // A level badge: a world-space canvas with a round face and a number.
+  void Badge(Engine::Vector3 at, const std::string& number) {
+    Engine::GameObject* holder = Make("LevelBadge");
+    holder->transform().SetPosition(at);
+    Engine::GameObject* badge = Make("Badge", &holder->transform());
+    RectTransform::Of(*badge).SetSizeDelta({80, 80});
+    badge->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    // A canvas added to a live object starts as an overlay, placed and scaled to the screen.
+    badge->transform().SetLocalPosition(Engine::Vector3::Zero());
+    badge->transform().SetLocalScale(Engine::Vector3::One() * 0.01f);
+    Engine::GameObject* faceObject = Make("Face", &badge->transform());
+    RectTransform::Of(*faceObject).SetSizeDelta({80, 80});
+    Image* face = faceObject->AddComponent<Image>();
+    face->SetShape(ImageShape::Circle);
+    face->SetColor(Color(0.12f, 0.16f, 0.27f));
+    Engine::GameObject* labelObject = Make("Level", &faceObject->transform());
+    RectTransform::Of(*labelObject).SetSizeDelta({80, 80});
+    Text* label = labelObject->AddComponent<Text>();
+    label->SetText(number);
+    label->SetFontSize(56);
+    label->SetColor(Color(0.95f, 0.76f, 0.3f));
+  }
+
+  // Lit figures (each with a mesh of its own, some nested under turned and
+  // scaled parents), translucent and glowing ones, badges, sparks and an interface.
+  void BuildMixedScene() {
+    camera->transform().SetPosition({0, 12, -10});
+    camera->transform().LookAt({0, 0, 1});
+    Figure(Engine::MeshFactory::Box({16, 0.2f, 16}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f))->SetCastShadows(false);
+    for (int i = 0; i < 12; ++i) {
+      const Engine::Vector3 at{static_cast<float>(i % 4) * 2.5f - 3.75f, 0, static_cast<float>(i / 4) * 2.5f - 2.5f};
+      Engine::GameObject* warrior = Make("Warrior");
+      warrior->transform().SetPosition(at);
+      warrior->transform().SetLocalEulerAngles({0, static_cast<float>(i) * 30, 0});
+      warrior->transform().SetLocalScale(Engine::Vector3::One() * (0.8f + 0.05f * static_cast<float>(i)));
+      const Color tunic = i % 2 == 0 ? Color(0.2f, 0.4f, 0.9f) : Color(0.9f, 0.25f, 0.2f);
+      Figure(Engine::MeshFactory::Capsule(0.3f, 1.0f, 10, 3), {0, 0.6f, 0}, tunic, &warrior->transform());
+      Figure(Engine::MeshFactory::Sphere(0.22f, 10, 6), {0, 1.3f, 0}, Color(0.95f, 0.8f, 0.65f), &warrior->transform());
+      Engine::GameObject* arm = Make("Arm", &warrior->transform());
+      arm->transform().SetLocalPosition({0.35f, 0.9f, 0});
+      arm->transform().SetLocalEulerAngles({-40, 0, 10});
+      Figure(Engine::MeshFactory::Box({0.08f, 0.8f, 0.04f}), {0, 0.3f, 0}, Color(0.8f, 0.8f, 0.85f), &arm->transform());
+      if (i % 3 == 0) Badge(at + Engine::Vector3(0, 2.2f, 0), std::to_string(i / 3 + 1));
+    }
+    Figure(Engine::MeshFactory::Sphere(0.6f), {-2, 1, -4}, Color(0.3f, 0.8f, 1.0f, 0.5f));
+    Figure(Engine::MeshFactory::Sphere(0.6f), {2, 1, -4}, Color(1.0f, 0.9f, 0.2f, 0.35f));
+    auto* glow = Figure(Engine::MeshFactory::Cone(0.4f, 0.8f), {0, 0.4f, -4}, Color(1, 0.5f, 0.1f));
+    glow->SharedMaterial()->SetUnlit(true);
+    glow->SharedMaterial()->SetEmissionColor(Color(0.3f, 0.1f, 0));
+    Engine::GameObject* sparks = Make("Sparks");
+    sparks->transform().SetPosition({0, 1, -2});
+    sparks->AddComponent<Engine::ParticleEffect>()->destroyOnFinish = false;
+    Text* title = MakeElement<Text>("Title", {0, 400}, {400, 80});
+    title->SetText("Уровень 3");
+    title->SetFontSize(48);
+    Image* timer = MakeElement<Image>("Timer", {150, 300}, {120, 120});
+    timer->SetType(ImageType::Filled);
+    timer->SetFillMethod(FillMethod::Radial360);
+    timer->SetFillAmount(0.3f);
+    Image* button = MakeElement<Image>("Button", {0, -380}, {300, 100});
+    button->SetShape(ImageShape::RoundedRectangle);
+    button->SetColor(Color(0.95f, 0.7f, 0.15f));
+    Text* price = MakeElement<Text>("Price", {0, -380}, {300, 100});
+    price->SetText("250");
+    price->SetFontSize(40);
+  }
+
+  static std::uint64_t Fnv1a(const void* data, size_t size, std::uint64_t hash = 14695981039346656037ull) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    return hash;
+  }
+
+  // The collected values the renderer was handed, in order.
+  static std::uint64_t DrawListHash(const Engine::Render::DrawList& list) {
+    std::uint64_t hash = Fnv1a(list.view.m.data(), sizeof(list.view.m));
+    for (const auto& mesh : list.meshes) {
+      const size_t vertices = mesh.mesh->Vertices().size();
+      hash = Fnv1a(&vertices, sizeof(vertices), hash);
+      hash = Fnv1a(mesh.model.m.data(), sizeof(mesh.model.m), hash);
+      hash = Fnv1a(&mesh.color, sizeof(mesh.color), hash);
+      hash = Fnv1a(&mesh.emission, sizeof(mesh.emission), hash);
+      const int flags = (mesh.castsShadow ? 1 : 0) + (mesh.unlit ? 2 : 0);
+      hash = Fnv1a(&flags, sizeof(flags), hash);
+    }
+    for (const auto& particle : list.particles) hash = Fnv1a(&particle, sizeof(particle), hash);
+    for (const auto* layers : {&list.worldCanvases, &list.screenCanvases})
+      for (const auto& layer : *layers) {
+        hash = Fnv1a(layer.transform.m.data(), sizeof(layer.transform.m), hash);
+        for (const auto& vertex : layer.vertices) hash = Fnv1a(&vertex, sizeof(vertex), hash);
+      }
+    return hash;
   }
 
   static constexpr Color Background{0.2f, 0.25f, 0.3f};
@@ -108,6 +214,28 @@ TEST_F(SceneRenderTest, CyrillicLabelInksItsRectangle) {
     for (int x = Width / 2 - 200; x < Width / 2 + 200; ++x) ink += DiffersFrom(frame.At(x, y), Background) ? 1 : 0;
   EXPECT_GT(ink, 800);
   EXPECT_FALSE(DiffersFrom(frame.At(Width / 2, Height / 2), Background));
+}
+
+// Drawing may get faster, never different: the mixed scene's collected draw
+// list and its pixels hash as they did before any of the batching.
+TEST_F(SceneRenderTest, TheMixedSceneDrawsTheSameListAndPictureAsEver) {
+  BuildMixedScene();
+  Step(3);
+  const auto frame = RenderFrame();
+  const auto& list = runtime->Service<Engine::Render::RenderService>().LastDrawList();
+  EXPECT_EQ(DrawListHash(list), 5265534432202723157u);
+  EXPECT_EQ(Fnv1a(frame.rgba.data(), frame.rgba.size()), 15867796771186398113u);
+}
+
+// Copies of a figure built again from the same recipe draw together: one call
+// per kind of part, and one per canvas pass.
+TEST_F(SceneRenderTest, EqualMeshesOfSeparateFiguresAndAllBadgesGoOutInFewCalls) {
+  BuildMixedScene();
+  RenderFrame();
+  // Lit: ground, body, head, blade, cone. Shadows: body, head, blade, cone, the
+  // see-through spheres. Then both see-through spheres, the badges, the sparks
+  // and the interface.
+  EXPECT_EQ(runtime->Service<Engine::Render::RenderService>().LastFrameDrawCalls(), 5 + 5 + 1 + 1 + 1 + 1);
 }
 
 // The offscreen host over a small scene: a camera and a red badge.
