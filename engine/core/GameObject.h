@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, a layer, an active flag, a transform and components.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -96,7 +97,10 @@ class GameObject : public Object {
   void OnParentChanged();
   void SetSceneRecursive(Scene* scene);
 
+  static constexpr size_t NoSlot = static_cast<size_t>(-1);
+
   std::string _name;
+  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
   int _layer = 0;
   bool _activeSelf = true;
   bool _dormant = false;
