@@ -84,6 +84,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Component;
   friend class TemplateLibrary;
+  friend class Scene;
 
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -101,6 +102,7 @@ class GameObject : public Object {
 
   std::string _name;
   size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
+  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   int _layer = 0;
   bool _activeSelf = true;
   bool _dormant = false;

@@ -173,13 +173,12 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
 
 void Runtime::SetRootScene(GameObject& object, Scene* scene) {
   object.SetSceneRecursive(scene);
-  if (scene != nullptr) scene->_roots.push_back(&object);
+  if (scene != nullptr) scene->AddRoot(object);
 }
 
 void Runtime::RemoveRoot(GameObject& object) {
   if (object.transform().Parent() != nullptr || object._scene == nullptr) return;
-  auto& roots = object._scene->_roots;
-  roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+  object._scene->RemoveRoot(object);
 }
 
 GameObject* Runtime::CreateDormantRoot(const std::string& name) {
@@ -311,9 +310,9 @@ std::vector<size_t> Runtime::SearchPosition(const Component& component) {
   for (const Transform* t = &component.transform(); t != nullptr; t = t->Parent()) chain.push_back(t);
   const GameObject& root = chain.back()->gameObject();
   const std::vector<Scene*> scenes = LoadedScenes();
-  const auto& roots = root._scene->_roots;
+  root._scene->CloseGaps();
   std::vector<size_t> position{static_cast<size_t>(std::find(scenes.begin(), scenes.end(), root._scene) - scenes.begin()),
-                               static_cast<size_t>(std::find(roots.begin(), roots.end(), &root) - roots.begin())};
+                               root._rootSlot};
   // An object's own components come before its children's (0 before 1 + a child's place).
   for (auto t = std::next(chain.rbegin()); t != chain.rend(); ++t) position.push_back(1 + (*t)->GetSiblingIndex());
   const auto& own = component.gameObject()._components;
@@ -469,7 +468,7 @@ void Runtime::LoadPendingScene() {
   _buildScene = nullptr;
   EndBuild();
 
-  const std::vector<GameObject*> roots = raw->_roots;
+  const std::vector<GameObject*> roots = raw->RootObjects();
   if (request->deliver) {
     for (GameObject* root : roots)
       for (Component* c : root->GetComponentsInChildren<Component>())
@@ -495,13 +494,13 @@ void Runtime::UnloadScenes() {
   constexpr int MaxRounds = 8;
   std::vector<GameObject*> leftovers;
   for (auto& scene : _loadedScenes) {
-    for (int round = 0; round < MaxRounds && !scene->_roots.empty(); ++round) {
-      std::vector<Ref<GameObject>> refs(scene->_roots.begin(), scene->_roots.end());
+    for (int round = 0; round < MaxRounds && !scene->RootObjects().empty(); ++round) {
+      std::vector<Ref<GameObject>> refs(scene->RootObjects().begin(), scene->RootObjects().end());
       for (auto& root : refs)
         if (root) DestroyNow(*root.Get());
       ProcessDestroyQueue();
     }
-    leftovers.insert(leftovers.end(), scene->_roots.begin(), scene->_roots.end());
+    leftovers.insert(leftovers.end(), scene->RootObjects().begin(), scene->RootObjects().end());
   }
   if (!leftovers.empty())
     Debug::LogError(fmt::format("{} object(s) kept being made while a scene closed; they stay in the next scene",
@@ -518,7 +517,7 @@ void Runtime::Shutdown() {
     if (c != nullptr && c->_awakened) SafeCall("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   std::vector<Ref<GameObject>> roots;
   for (Scene* scene : LoadedScenes())
-    for (GameObject* root : scene->_roots) roots.emplace_back(root);
+    for (GameObject* root : scene->RootObjects()) roots.emplace_back(root);
   for (auto& root : roots)
     if (root) DestroyNow(*root.Get());
   ProcessDestroyQueue();
