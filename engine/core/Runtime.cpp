@@ -309,10 +309,12 @@ std::vector<size_t> Runtime::SearchPosition(const Component& component) {
   std::vector<const Transform*> chain;  // the object up to its root
   for (const Transform* t = &component.transform(); t != nullptr; t = t->Parent()) chain.push_back(t);
   const GameObject& root = chain.back()->gameObject();
-  const std::vector<Scene*> scenes = LoadedScenes();
+  // Survivors first, then the loaded scenes in their order (as LoadedScenes lists them).
+  const auto loaded = std::find_if(_loadedScenes.begin(), _loadedScenes.end(),
+                                   [&](const std::unique_ptr<Scene>& scene) { return scene.get() == root._scene; });
+  const size_t sceneRank = root._scene == _survivors.get() ? 0 : 1 + static_cast<size_t>(loaded - _loadedScenes.begin());
   root._scene->CloseGaps();
-  std::vector<size_t> position{static_cast<size_t>(std::find(scenes.begin(), scenes.end(), root._scene) - scenes.begin()),
-                               root._rootSlot};
+  std::vector<size_t> position{sceneRank, root._rootSlot};
   // An object's own components come before its children's (0 before 1 + a child's place).
   for (auto t = std::next(chain.rbegin()); t != chain.rend(); ++t) position.push_back(1 + (*t)->GetSiblingIndex());
   const auto& own = component.gameObject()._components;
