@@ -8,9 +8,12 @@
 namespace Engine {
 
 Camera* Camera::Main() {
-  for (Camera* camera : Runtime::Current().FindObjectsOfType<Camera>())
-    if (camera->_isMain && camera->IsActiveAndEnabled()) return camera;
-  return nullptr;
+  Runtime& runtime = Runtime::Current();
+  std::vector<Camera*> marked;
+  for (Camera* camera : runtime.Service<ComponentList<Camera>>().All())
+    if (camera->_isMain && camera->Enabled()) marked.push_back(camera);
+  const std::vector<Camera*> found = runtime.InSearchOrder(marked);
+  return found.empty() ? nullptr : found.front();
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {

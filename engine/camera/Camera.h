@@ -5,6 +5,7 @@
 // looking down -Z. Screen points are pixels from the bottom-left corner, and
 // their z is the distance in front of the camera in world units.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -42,8 +43,11 @@ class Camera : public Component {
   float FrustumHeightAt(float distance) const;
 
  private:
+  friend class Listed<Camera>;
+  Listed<Camera>& Listing() { return _listing; }
   Matrix4x4 CameraToWorld() const;
 
+  Listed<Camera> _listing{*this};  // Main() looks among the cameras, not through the scenes
   bool _isMain = false;
   float _fieldOfView = 60;
   float _nearClipPlane = 0.3f;

@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour attached to a GameObject. The engine calls its lifecycle hooks;
 // see Runtime::Frame for when each one runs.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -53,7 +54,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
 
+  static constexpr size_t NoSlot = static_cast<size_t>(-1);
+
   GameObject* _gameObject = nullptr;
+  size_t _registrySlot = NoSlot;  // where the runtime lists it, so that leaving costs nothing
   bool _enabled = true;
   bool _awakened = false;
   bool _enableDelivered = false;  // OnEnable ran without a matching OnDisable

@@ -3,10 +3,17 @@
 // the raise began, so handlers added or removed meanwhile do not disturb it.
 // Handlers are identified by (object, member function) or by the token that
 // adding a free callable returns.
+//
+// The list is not copied for a raise: every change is stamped with a
+// generation, and a raise calls the handlers that were there when it began
+// (added before it, removed after it, if at all). Handlers removed during a
+// raise stay in the list, marked, until the outermost raise ends; a deque
+// keeps the running handler in place while others are added.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -19,9 +26,7 @@ class Event {
 
   template <class C>
   void Add(C* target, void (C::*method)(Args...)) {
-    _handlers.push_back(Handler{Identity{target, MethodKey(method)}, 0,
-                                std::make_shared<std::function<void(Args...)>>(
-                                    [target, method](Args... args) { (target->*method)(args...); })});
+    Append(Identity{target, MethodKey(method)}, 0, [target, method](Args... args) { (target->*method)(args...); });
   }
 
   template <class C>
@@ -31,7 +36,7 @@ class Event {
 
   Token Add(std::function<void(Args...)> callback) {
     const Token token = ++_nextToken;
-    _handlers.push_back(Handler{Identity{}, token, std::make_shared<std::function<void(Args...)>>(std::move(callback))});
+    Append(Identity{}, token, std::move(callback));
     return token;
   }
 
@@ -39,16 +44,29 @@ class Event {
     RemoveLast([&](const Handler& h) { return h.token == token; });
   }
 
-  void RemoveAll() { _handlers.clear(); }
-  size_t Count() const { return _handlers.size(); }
-  bool Empty() const { return _handlers.empty(); }
+  void RemoveAll() {
+    ++_generation;
+    for (Handler& handler : _handlers)
+      if (handler.removedAt == Live) handler.removedAt = _generation;
+    _live = 0;
+    DropRemoved();
+  }
+  size_t Count() const { return _live; }
+  bool Empty() const { return _live == 0; }
 
   void Invoke(Args... args) const {
-    const auto snapshot = _handlers;
-    for (const auto& handler : snapshot) (*handler.callback)(args...);
+    const RaiseScope scope(*this);
+    const std::uint64_t began = _generation;
+    const size_t count = _handlers.size();
+    for (size_t i = 0; i < count; ++i) {
+      const Handler& handler = _handlers[i];
+      if (handler.addedAt <= began && handler.removedAt > began) handler.callback(args...);
+    }
   }
 
  private:
+  static constexpr std::uint64_t Live = std::numeric_limits<std::uint64_t>::max();
+
   struct Identity {
     const void* target = nullptr;
     std::vector<unsigned char> method;
@@ -57,7 +75,23 @@ class Event {
   struct Handler {
     Identity identity;
     Token token = 0;
-    std::shared_ptr<std::function<void(Args...)>> callback;
+    std::function<void(Args...)> callback;
+    std::uint64_t addedAt = 0;
+    std::uint64_t removedAt = Live;
+  };
+  // Counts the raises under way; the last one out drops the removed handlers.
+  class RaiseScope {
+   public:
+    explicit RaiseScope(const Event& event) : _event(event) { ++_event._raising; }
+    ~RaiseScope() {
+      --_event._raising;
+      _event.DropRemoved();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+
+   private:
+    const Event& _event;
   };
 
   template <class M>
@@ -67,13 +101,31 @@ class Event {
     return bytes;
   }
 
-  template <class Predicate>
-  void RemoveLast(Predicate matches) {
-    auto found = std::find_if(_handlers.rbegin(), _handlers.rend(), matches);
-    if (found != _handlers.rend()) _handlers.erase(std::next(found).base());
+  void Append(Identity identity, Token token, std::function<void(Args...)> callback) {
+    _handlers.push_back(Handler{std::move(identity), token, std::move(callback), ++_generation, Live});
+    ++_live;
   }
 
-  std::vector<Handler> _handlers;
+  template <class Predicate>
+  void RemoveLast(Predicate matches) {
+    auto found = std::find_if(_handlers.rbegin(), _handlers.rend(),
+                              [&](const Handler& h) { return h.removedAt == Live && matches(h); });
+    if (found == _handlers.rend()) return;
+    found->removedAt = ++_generation;
+    --_live;
+    DropRemoved();
+  }
+
+  void DropRemoved() const {
+    if (_raising > 0 || _live == _handlers.size()) return;
+    std::erase_if(_handlers, [](const Handler& h) { return h.removedAt != Live; });
+  }
+
+  // A raise is a const call, yet the last one out tidies the list.
+  mutable std::deque<Handler> _handlers;
+  size_t _live = 0;
+  std::uint64_t _generation = 0;
+  mutable int _raising = 0;
   Token _nextToken = 0;
 };
 

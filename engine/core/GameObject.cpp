@@ -40,10 +40,7 @@ void GameObject::OnParentChanging(Transform* newParent) {
   _wasActiveInHierarchy = ActiveInHierarchy();
   if (_dormant) return;
   // A root leaves its scene's root list; a child that becomes a root joins the active one.
-  if (_transform.Parent() == nullptr && _scene != nullptr && newParent != nullptr) {
-    auto& roots = _scene->_roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
-  }
+  if (_transform.Parent() == nullptr && _scene != nullptr && newParent != nullptr) _scene->RemoveRoot(*this);
 }
 
 void GameObject::OnParentChanged() {
@@ -54,7 +51,7 @@ void GameObject::OnParentChanged() {
   } else {
     Scene* scene = _scene != nullptr ? _scene : &Runtime::Current().ActiveScene();
     SetSceneRecursive(scene);
-    scene->_roots.push_back(this);
+    scene->AddRoot(*this);
   }
   const bool isActive = ActiveInHierarchy();
   if (_wasActiveInHierarchy != isActive) {

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, a layer, an active flag, a transform and components.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,6 +84,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Component;
   friend class TemplateLibrary;
+  friend class Scene;
 
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -96,7 +98,11 @@ class GameObject : public Object {
   void OnParentChanged();
   void SetSceneRecursive(Scene* scene);
 
+  static constexpr size_t NoSlot = static_cast<size_t>(-1);
+
   std::string _name;
+  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
+  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   int _layer = 0;
   bool _activeSelf = true;
   bool _dormant = false;

@@ -38,6 +38,7 @@ RoutineHandle RoutineScheduler::Start(Component& component, Routine routine) {
   state->component = &component;
   state->owner = &component.gameObject();
   _routines.push_back(state);
+  ++_countByOwner[state->owner];
   Resume(state);
   return RoutineHandle(state);
 }
@@ -72,11 +73,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& component) {
+  if (!OwnsAny(component.gameObject())) return;
   for (const auto& state : _routines)
     if (state->component == &component) Cancel(*state);
 }
 
 void RoutineScheduler::StopAllOf(const GameObject& object) {
+  if (!OwnsAny(object)) return;
   for (const auto& state : _routines)
     if (state->owner == &object) Cancel(*state);
 }
@@ -115,7 +118,12 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Collect() {
-  std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+  std::erase_if(_routines, [this](const std::shared_ptr<RoutineState>& s) {
+    if (!s->finished) return false;
+    auto count = _countByOwner.find(s->owner);
+    if (--count->second == 0) _countByOwner.erase(count);
+    return true;
+  });
 }
 
 size_t RoutineScheduler::Count() const {
@@ -130,6 +138,7 @@ void RoutineScheduler::Clear() {
     state->finished = true;
   }
   _routines.clear();
+  _countByOwner.clear();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,8 +127,12 @@ class RoutineScheduler {
   bool IsReady(const RoutineState& state) const;
   void Cancel(RoutineState& state);
   void Collect();
+  bool OwnsAny(const GameObject& object) const { return _countByOwner.contains(&object); }
 
   std::vector<std::shared_ptr<RoutineState>> _routines;
+  // Listed routines per object, so that stopping an object's routines skips
+  // the scan for the many objects that have none.
+  std::unordered_map<const GameObject*, size_t> _countByOwner;
 };
 
 }  // namespace Engine

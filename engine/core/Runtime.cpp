@@ -1,7 +1,6 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -144,6 +143,7 @@ void Runtime::EndFrame() {
   ProcessDestroyQueue();
   if (_scenes.HasPending()) LoadPendingScene();
   CompactRegistry();
+  CompactObjects();
   _settings->FlushIfChanged();
   if (_quitRequested) Shutdown();
 }
@@ -160,6 +160,7 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
     raw->transform().SetParent(parent, false);
     return raw;
   }
+  raw->_objectSlot = _objects.size();
   _objects.push_back(std::move(object));
   if (parent != nullptr) {
     raw->_scene = parent->gameObject().GetScene();
@@ -172,13 +173,12 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
 
 void Runtime::SetRootScene(GameObject& object, Scene* scene) {
   object.SetSceneRecursive(scene);
-  if (scene != nullptr) scene->_roots.push_back(&object);
+  if (scene != nullptr) scene->AddRoot(object);
 }
 
 void Runtime::RemoveRoot(GameObject& object) {
   if (object.transform().Parent() != nullptr || object._scene == nullptr) return;
-  auto& roots = object._scene->_roots;
-  roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+  object._scene->RemoveRoot(object);
 }
 
 GameObject* Runtime::CreateDormantRoot(const std::string& name) {
@@ -237,7 +237,7 @@ void Runtime::DestroyComponentNow(Component& component) {
   RunDisableIfEnabled(component);
   if (component._awakened) SafeCall("OnDestroy", [&] { component.OnDestroy(); });
   _routines.StopAllOf(component);
-  std::replace(_registry.begin(), _registry.end(), &component, static_cast<Component*>(nullptr));
+  Unregister(component);
   auto& list = component.gameObject()._components;
   std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
@@ -259,20 +259,21 @@ void Runtime::DestroyNow(GameObject& object) {
   }
   for (GameObject* o : subtree) {
     _routines.StopAllOf(*o);
-    for (auto& c : o->_components) std::replace(_registry.begin(), _registry.end(), c.get(), static_cast<Component*>(nullptr));
+    for (auto& c : o->_components) Unregister(*c);
   }
   RemoveRoot(object);
   object.transform().DetachFromParent();
-  const std::unordered_set<GameObject*> dead(subtree.begin(), subtree.end());
-  std::erase_if(_timedDestroys, [&](const TimedDestroy& t) { return dead.count(t.object.Get()) > 0; });
-  // Children first, so a parent's child list is never read after a child is gone.
+  // A timed destroy of one of these finds its handle empty and is dropped.
+  // Newest first (children after their parents in creation order), so a
+  // parent's child list is never read after a child is gone.
+  std::sort(subtree.begin(), subtree.end(),
+            [](const GameObject* a, const GameObject* b) { return a->_objectSlot > b->_objectSlot; });
   std::vector<std::unique_ptr<GameObject>> owned;
-  std::erase_if(_objects, [&](std::unique_ptr<GameObject>& o) {
-    if (dead.count(o.get()) == 0) return false;
-    owned.push_back(std::move(o));
-    return true;
-  });
-  std::reverse(owned.begin(), owned.end());
+  owned.reserve(subtree.size());
+  for (GameObject* o : subtree) {
+    owned.push_back(std::move(_objects[o->_objectSlot]));
+    ++_objectHoles;
+  }
   for (auto& o : owned) {
     o->_components.clear();
     o.reset();
@@ -293,6 +294,36 @@ void Runtime::MoveGameObjectToScene(GameObject* object, Scene& scene) {
   SetRootScene(*object, &scene);
 }
 
+bool Runtime::IsFoundBySearch(const Component& component) {
+  if (component._destroyPending) return false;
+  GameObject& object = component.gameObject();
+  if (object._dormant || !object.ActiveInHierarchy()) return false;
+  const GameObject& root = object.transform().Root()->gameObject();
+  if (root._destroyPending || root._scene == nullptr) return false;
+  if (root._scene == _survivors.get()) return true;
+  return std::any_of(_loadedScenes.begin(), _loadedScenes.end(),
+                     [&](const std::unique_ptr<Scene>& scene) { return scene.get() == root._scene; });
+}
+
+std::vector<size_t> Runtime::SearchPosition(const Component& component) {
+  std::vector<const Transform*> chain;  // the object up to its root
+  for (const Transform* t = &component.transform(); t != nullptr; t = t->Parent()) chain.push_back(t);
+  const GameObject& root = chain.back()->gameObject();
+  // Survivors first, then the loaded scenes in their order (as LoadedScenes lists them).
+  const auto loaded = std::find_if(_loadedScenes.begin(), _loadedScenes.end(),
+                                   [&](const std::unique_ptr<Scene>& scene) { return scene.get() == root._scene; });
+  const size_t sceneRank = root._scene == _survivors.get() ? 0 : 1 + static_cast<size_t>(loaded - _loadedScenes.begin());
+  root._scene->CloseGaps();
+  std::vector<size_t> position{sceneRank, root._rootSlot};
+  // An object's own components come before its children's (0 before 1 + a child's place).
+  for (auto t = std::next(chain.rbegin()); t != chain.rend(); ++t) position.push_back(1 + (*t)->GetSiblingIndex());
+  const auto& own = component.gameObject()._components;
+  position.push_back(0);
+  position.push_back(static_cast<size_t>(
+      std::find_if(own.begin(), own.end(), [&](const auto& c) { return c.get() == &component; }) - own.begin()));
+  return position;
+}
+
 Scene& Runtime::ActiveScene() { return *_loadedScenes.front(); }
 
 std::vector<Scene*> Runtime::LoadedScenes() {
@@ -306,10 +337,30 @@ std::vector<Scene*> Runtime::LoadedScenes() {
 // ---------------------------------------------------------------------------
 // Lifecycle
 // ---------------------------------------------------------------------------
-void Runtime::Register(Component& component) { _registry.push_back(&component); }
+void Runtime::Register(Component& component) {
+  component._registrySlot = _registry.size();
+  _registry.push_back(&component);
+}
+
+void Runtime::Unregister(Component& component) {
+  if (component._registrySlot == Component::NoSlot) return;
+  _registry[component._registrySlot] = nullptr;
+  component._registrySlot = Component::NoSlot;
+  ++_registryHoles;
+}
 
 void Runtime::CompactRegistry() {
+  if (_registryHoles == 0) return;
   std::erase(_registry, static_cast<Component*>(nullptr));
+  for (size_t slot = 0; slot < _registry.size(); ++slot) _registry[slot]->_registrySlot = slot;
+  _registryHoles = 0;
+}
+
+void Runtime::CompactObjects() {
+  if (_objectHoles == 0) return;
+  std::erase(_objects, nullptr);
+  for (size_t slot = 0; slot < _objects.size(); ++slot) _objects[slot]->_objectSlot = slot;
+  _objectHoles = 0;
 }
 
 void Runtime::RunAwake(Component& component) {
@@ -419,7 +470,7 @@ void Runtime::LoadPendingScene() {
   _buildScene = nullptr;
   EndBuild();
 
-  const std::vector<GameObject*> roots = raw->_roots;
+  const std::vector<GameObject*> roots = raw->RootObjects();
   if (request->deliver) {
     for (GameObject* root : roots)
       for (Component* c : root->GetComponentsInChildren<Component>())
@@ -445,13 +496,13 @@ void Runtime::UnloadScenes() {
   constexpr int MaxRounds = 8;
   std::vector<GameObject*> leftovers;
   for (auto& scene : _loadedScenes) {
-    for (int round = 0; round < MaxRounds && !scene->_roots.empty(); ++round) {
-      std::vector<Ref<GameObject>> refs(scene->_roots.begin(), scene->_roots.end());
+    for (int round = 0; round < MaxRounds && !scene->RootObjects().empty(); ++round) {
+      std::vector<Ref<GameObject>> refs(scene->RootObjects().begin(), scene->RootObjects().end());
       for (auto& root : refs)
         if (root) DestroyNow(*root.Get());
       ProcessDestroyQueue();
     }
-    leftovers.insert(leftovers.end(), scene->_roots.begin(), scene->_roots.end());
+    leftovers.insert(leftovers.end(), scene->RootObjects().begin(), scene->RootObjects().end());
   }
   if (!leftovers.empty())
     Debug::LogError(fmt::format("{} object(s) kept being made while a scene closed; they stay in the next scene",
@@ -468,11 +519,12 @@ void Runtime::Shutdown() {
     if (c != nullptr && c->_awakened) SafeCall("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   std::vector<Ref<GameObject>> roots;
   for (Scene* scene : LoadedScenes())
-    for (GameObject* root : scene->_roots) roots.emplace_back(root);
+    for (GameObject* root : scene->RootObjects()) roots.emplace_back(root);
   for (auto& root : roots)
     if (root) DestroyNow(*root.Get());
   ProcessDestroyQueue();
   CompactRegistry();
+  CompactObjects();
   _routines.Clear();
   _settings->FlushIfChanged();
   _settings->WaitUntilWritten();  // the last state is on the disk before the game is gone

@@ -2,6 +2,7 @@
 // The running engine: every live object, the scenes, routines, time, the
 // random generator, templates and the settings store, and the one function
 // that runs a frame (Frame). Tests make one per test; the executable makes one.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -82,6 +84,24 @@ class Runtime {
   T* FindObjectOfType(bool includeInactive = false) {
     auto all = FindObjectsOfType<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
+  }
+  // Whether FindObjectsOfType would find the component now: on an active
+  // object of a loaded scene, neither it nor its root being destroyed.
+  bool IsFoundBySearch(const Component& component);
+  // The components of a list that a search would find, in the order it
+  // finds them; what a search gives, without walking the scenes.
+  template <class T>
+  std::vector<T*> InSearchOrder(const std::vector<T*>& components) {
+    std::vector<T*> found;
+    for (T* c : components)
+      if (IsFoundBySearch(*c)) found.push_back(c);
+    if (found.size() < 2) return found;
+    std::vector<std::pair<std::vector<size_t>, T*>> placed;
+    placed.reserve(found.size());
+    for (T* c : found) placed.emplace_back(SearchPosition(*c), c);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i) found[i] = placed[i].second;
+    return found;
   }
 
   // Runs one frame of the given real length (see the comment in Runtime.cpp).
@@ -165,10 +185,16 @@ class Runtime {
   void RunDisableIfEnabled(Component& component);
   void DeliverDisable(GameObject& object);
   void Register(Component& component);
+  void Unregister(Component& component);
+  // Destroyed components and objects leave holes in their lists; these close them.
   void CompactRegistry();
+  void CompactObjects();
   void RemoveRoot(GameObject& object);
   void SetRootScene(GameObject& object, Scene* scene);
   static bool SafeCall(const char* hook, const std::function<void()>& call);
+  // Scene, root and sibling places from the root down: a search meets a
+  // component with a smaller position first.
+  std::vector<size_t> SearchPosition(const Component& component);
 
   RuntimeConfig _config;
   Runtime* _previous = nullptr;
@@ -185,13 +211,15 @@ class Runtime {
   std::vector<std::function<void()>> _afterFirstSceneLoad;
   bool _firstSceneLoaded = false;
 
-  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<std::unique_ptr<GameObject>> _objects;  // in creation order; empty slots until compaction
+  size_t _objectHoles = 0;
   std::vector<std::unique_ptr<GameObject>> _dormantObjects;
   std::vector<std::unique_ptr<Scene>> _loadedScenes;  // active scene first
   std::unique_ptr<Scene> _survivors;
   Scene* _buildScene = nullptr;
   std::vector<GameObject*> _orphansForNextScene;
-  std::vector<Component*> _registry;  // components with lifecycle, in creation order
+  std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
+  size_t _registryHoles = 0;
   std::vector<GameObject*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   struct TimedDestroy {

@@ -29,6 +29,7 @@ void Transform::DetachFromParent() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  Moved();
 }
 
 namespace {
@@ -49,12 +50,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   _parent = parent;
   if (parent != nullptr) parent->_children.push_back(this);
+  Moved();
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
     const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
   _owner.OnParentChanged();
 }
@@ -72,35 +74,47 @@ void Transform::SetAsLastSibling() {
   siblings.push_back(this);
 }
 
+void Transform::Moved() {
+  if (_worldStale) return;  // and so is everything below
+  _worldStale = true;
+  for (Transform* child : _children) child->Moved();
+}
+
+const Transform::WorldPlacement& Transform::World() const {
+  if (!_worldStale) return _world;
+  const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+  if (_parent == nullptr) {
+    _world = {local, _localRotation, _localScale};
+  } else {
+    const WorldPlacement& parent = _parent->World();
+    _world = {parent.matrix * local, (parent.rotation * _localRotation).Normalized(),
+              Vector3::Scale(parent.scale, _localScale)};
+  }
+  _worldStale = false;
+  return _world;
+}
+
 Vector3 Transform::Position() const {
-  return _parent == nullptr ? _localPosition : _parent->LocalToWorldMatrix().MultiplyPoint3x4(_localPosition);
+  return _parent == nullptr ? _localPosition : _parent->World().matrix.MultiplyPoint3x4(_localPosition);
 }
 
 void Transform::SetPosition(Vector3 world) {
-  _localPosition = _parent == nullptr ? world : _parent->WorldToLocalMatrix().MultiplyPoint3x4(world);
+  SetLocalPosition(_parent == nullptr ? world : _parent->WorldToLocalMatrix().MultiplyPoint3x4(world));
 }
 
-Quaternion Transform::Rotation() const {
-  return _parent == nullptr ? _localRotation : (_parent->Rotation() * _localRotation).Normalized();
-}
+Quaternion Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(Quaternion world) {
   _localRotation =
       _parent == nullptr ? world.Normalized() : (Quaternion::Inverse(_parent->Rotation()) * world).Normalized();
+  Moved();
 }
 
-Vector3 Transform::LossyScale() const {
-  return _parent == nullptr ? _localScale : Vector3::Scale(_parent->LossyScale(), _localScale);
-}
+Vector3 Transform::LossyScale() const { return World().scale; }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
   SetPosition(position);
   SetRotation(rotation);
-}
-
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-  return _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {

@@ -35,13 +35,25 @@ class Transform {
   void SetAsLastSibling();
 
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Moved();
+  }
   Quaternion LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    _localRotation = q.Normalized();
+    Moved();
+  }
   Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    _localRotation = Quaternion::Euler(degrees);
+    Moved();
+  }
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 s) { _localScale = s; }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Moved();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -56,7 +68,7 @@ class Transform {
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
-  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 LocalToWorldMatrix() const { return World().matrix; }
   Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint3x4(world); }
@@ -72,12 +84,26 @@ class Transform {
   friend class Runtime;
   void DetachFromParent();
 
+  // The world placement, worked out from the parent chain when first read
+  // after a change here or above, with the same arithmetic as walking the
+  // chain on every read would use.
+  struct WorldPlacement {
+    Matrix4x4 matrix;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const WorldPlacement& World() const;
+  // This transform and everything below it must work their placement out again.
+  void Moved();
+
   GameObject& _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
+  mutable WorldPlacement _world;
+  mutable bool _worldStale = true;  // when set, it is set on every transform below too
 };
 
 }  // namespace Engine

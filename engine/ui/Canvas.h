@@ -5,6 +5,7 @@
 // the topmost canvas above them.
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 
 namespace Engine::UI {
@@ -44,8 +45,11 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  friend class Listed<Canvas>;
+  Listed<Canvas>& Listing() { return _listing; }
   void PlaceInFrontOfCamera(Camera& camera, float scale);
 
+  Listed<Canvas> _listing{*this};  // the draw and click order looks among the canvases, not through the scenes
   RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> _worldCamera;
   float _planeDistance = 100;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,10 +17,11 @@ bool CanvasSortKey::DrawnBefore(const CanvasSortKey& a, const CanvasSortKey& b) 
 }
 
 std::vector<Canvas*> CanvasOrder::RootCanvases() {
+  Runtime& runtime = Runtime::Current();
   std::vector<Canvas*> roots;
-  for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+  for (Canvas* canvas : runtime.Service<ComponentList<Canvas>>().All())
     if (canvas->Enabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-  return roots;
+  return runtime.InSearchOrder(roots);
 }
 
 int CanvasOrder::IndexOf(const std::vector<Canvas*>& roots, const Canvas* canvas) {

@@ -58,6 +58,26 @@ TEST(EventTest, ChangesDuringARaiseDoNotDisturbIt) {
   EXPECT_EQ(late, 1);
 }
 
+TEST(EventTest, ARaiseInsideARaiseSeesWhatChangedBeforeItAndCountsFollowAtOnce) {
+  Event<> event;
+  int outer = 0, removed = 0, nested = 0;
+  Event<>::Token removedToken = 0;
+  event.Add([&] {
+    if (++outer > 1) return;
+    event.Remove(removedToken);
+    EXPECT_EQ(event.Count(), 2u);
+    event.Add([&] { ++nested; });
+    event.Invoke();  // after the removal and the addition
+  });
+  removedToken = event.Add([&] { ++removed; });
+  event.Add([] {});
+  event.Invoke();
+  EXPECT_EQ(outer, 2);
+  EXPECT_EQ(removed, 1) << "only the outer raise began before its removal";
+  EXPECT_EQ(nested, 1) << "only the inner raise began after its addition";
+  EXPECT_EQ(event.Count(), 3u);
+}
+
 class SettingsStoreTest : public Testing::EngineFixture {};
 
 TEST_F(SettingsStoreTest, ValuesSurviveARestartAndKeepTheirTypes) {

@@ -6,6 +6,7 @@
 
 namespace {
 using Engine::Camera;
+using Engine::GameObject;
 using Engine::Vector3;
 
 constexpr float Tolerance = 1e-3f;
@@ -83,6 +84,28 @@ TEST_F(CameraMainTest, MainIsTheFirstEnabledMarkedCameraOnAnActiveObject) {
   EXPECT_EQ(Camera::Main(), main);
   unmarked->SetMain(true);
   EXPECT_EQ(Camera::Main(), unmarked);
+}
+
+// The cameras are looked up in a list of their own: the order they were made
+// in must not decide which one is first.
+TEST_F(CameraMainTest, AmongSeveralTheFirstInTheScenesWinsWhateverOrderTheyWereMadeIn) {
+  GameObject* first = Make("First");
+  GameObject* second = Make("Second");
+  GameObject* child = Make("Child", &first->transform());
+  auto* onSecond = second->AddComponent<Camera>();
+  auto* onChild = child->AddComponent<Camera>();
+  auto* onFirst = first->AddComponent<Camera>();
+  for (Camera* camera : {onSecond, onChild, onFirst}) camera->SetMain(true);
+  EXPECT_EQ(Camera::Main(), onFirst) << "an object's own components come before its children's";
+  onFirst->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), onChild) << "a child of the first root comes before the second root";
+  runtime->Destroy(first);
+  EXPECT_EQ(Camera::Main(), onSecond) << "a destroyed root is not searched even before it goes";
+  GameObject* survivor = Make("Survivor");
+  runtime->DontDestroyOnLoad(survivor);
+  auto* onSurvivor = survivor->AddComponent<Camera>();
+  onSurvivor->SetMain(true);
+  EXPECT_EQ(Camera::Main(), onSurvivor) << "survivors are searched first";
 }
 
 }  // namespace

@@ -48,4 +48,24 @@ TEST_F(CanvasDrawListTest, CanvasesAndGraphicsComeInDrawOrderWithTheirGroupsAlph
   EXPECT_EQ(dynamic_cast<const Text&>(*lists[2].items[2].graphic).GetText(), "Победа");
 }
 
+// Canvases are looked up in a list of their own: with equal sorting orders
+// the scene order decides, not the order they were made in.
+TEST_F(CanvasDrawListTest, CanvasesOfEqualOrderComeInSceneOrderWhateverOrderTheyWereMadeIn) {
+  Engine::GameObject* first = Make("First");
+  Engine::GameObject* second = Make("Second");
+  Engine::GameObject* nested = Make("Nested", &first->transform());
+  auto* onSecond = second->AddComponent<Canvas>();
+  auto* onNested = nested->AddComponent<Canvas>();
+  auto* onFirst = first->AddComponent<Canvas>();
+  onFirst->SetEnabled(false);  // the nested one is a root canvas while its parent's is off
+  auto drawn = [] {
+    std::vector<const Canvas*> canvases;
+    for (const CanvasDrawList& list : CollectCanvasDrawLists()) canvases.push_back(list.canvas);
+    return canvases;
+  };
+  EXPECT_EQ(drawn(), (std::vector<const Canvas*>{onNested, onSecond}));
+  onFirst->SetEnabled(true);
+  EXPECT_EQ(drawn(), (std::vector<const Canvas*>{onFirst, onSecond}));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/battle/ai/CombatTasks.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/battlecontent/BattleArena.h"
+#include "tests/support/WorldHash.h"
 
 namespace Testing {
 namespace {
@@ -122,6 +123,24 @@ TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
   for (const std::string& line : log.Lines())
     if (line != "Attack") unexpected.push_back(line);
   EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
+}
+
+// A seeded battle of every kind and several levels on both sides ends in the
+// state recorded once: where every warrior, weapon, arrow and leftover stands.
+TEST_F(BattleContentTest, ASeededBattleEndsInTheRecordedState) {
+  std::vector<Warrior*> fighters;
+  float z = -9;
+  for (WarriorType kind : Kinds) {
+    for (int level = 1; level <= 2; ++level) {
+      fighters.push_back(Place(WarriorTemplateName(kind, level), {-7, 0, z}, 90));
+      fighters.push_back(Place(DefenderTemplateName(kind, level), {7, 0, z + 1}, -90));
+      z += 2.5f;
+    }
+  }
+  Step();
+  for (Warrior* warrior : fighters) SwitchOn(*warrior);
+  StepSeconds(12);
+  EXPECT_EQ(Testing::HashWorld(*runtime), 11412729466638692201u);
 }
 
 // Only the player's side goes for the castle, and only once no defender is in reach.

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs every benchmark program of a build (release by default) pinned to one
+# core and prints all their figures in one table: scripts/bench.sh [preset] [filter]
+# Each program's own figures (CSV) are kept under build/<preset>/bench/results/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+filter="${2:-.}"
+bench_dir="build/$preset/bench"
+[[ -d "$bench_dir" ]] || { echo "No benchmarks in $bench_dir: run scripts/build.sh $preset first" >&2; exit 1; }
+results="$bench_dir/results"
+mkdir -p "$results"
+core="${MERGESIEGE_BENCH_CORE:-3}"
+shopt -s nullglob
+programs=("$bench_dir"/bench_*)
+(( ${#programs[@]} > 0 )) || { echo "No benchmark programs in $bench_dir" >&2; exit 1; }
+for program in "${programs[@]}"; do
+  [[ -x "$program" && -f "$program" ]] || continue
+  name="$(basename "$program")"
+  taskset -c "$core" "$program" --benchmark_filter="$filter" --benchmark_out="$results/$name.csv" \
+    --benchmark_out_format=csv >/dev/null 2>"$results/$name.log" || echo "$name failed: see $results/$name.log" >&2
+done
+printf '%-22s %-36s %14s %14s\n' "program" "benchmark" "time" "cpu"
+for csv in "$results"/*.csv; do
+  program="$(basename "$csv" .csv)"
+  # The CSV starts after the context lines, at its header row.
+  awk -F, -v program="${program#bench_}" '
+    /^name,/ { table = 1; next }
+    table && NF >= 5 {
+      gsub(/"/, "", $1)
+      printf "%-22s %-36s %11.3f %-2s %11.3f %-2s\n", program, $1, $3, $5, $4, $5
+    }' "$csv"
+done
