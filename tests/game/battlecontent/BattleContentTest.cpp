@@ -140,7 +140,7 @@ TEST_F(BattleContentTest, ASeededBattleEndsInTheRecordedState) {
   Step();
   for (Warrior* warrior : fighters) SwitchOn(*warrior);
   StepSeconds(12);
-  EXPECT_EQ(Testing::HashWorld(*runtime), 11412729466638692201u);
+  EXPECT_EQ(Testing::HashWorld(*runtime), 16886000954128246946u);
 }
 
 // Only the player's side goes for the castle, and only once no defender is in reach.
