@@ -82,7 +82,7 @@ void Rock(Engine::Transform& parent, Vector3 at, float size) {
        {at + Vector3{0, 0.15f * size, 0}, {10, 30 * size, 0}, {1.2f, 0.7f, 1}});
 }
 
-// Woods along both long sides and behind the castle, a fence and rocks by the field's edges.
+// Woods along both long sides and behind the castle, a fence, and rocks by the field's edges.
 void BuildScenery() {
   Engine::GameObject* scenery = Runtime().CreateObject("Scenery");
   Engine::Transform& root = scenery->transform();
@@ -99,8 +99,9 @@ void BuildScenery() {
     const float x = -15.0f + 5.0f * static_cast<float>(column);
     Tree(root, {x, 0, -PlayerEdge + 4.0f + static_cast<float>(column % 2) * 2.0f}, 1.4f);
   }
-  const std::array<Vector3, 6> rocks{{{-10.5f, 0, -4}, {10.2f, 0, 2}, {-9.8f, 0, 9}, {10.6f, 0, 14}, {-10.8f, 0, 17},
-                                      {9.6f, 0, -12}}};
+  // Just outside the field, so that none lies where the warriors walk or are deployed.
+  const std::array<Vector3, 6> rocks{{{-12.9f, 0, -4}, {12.8f, 0, 2}, {-13.1f, 0, 9}, {13.0f, 0, 14}, {-12.8f, 0, 17},
+                                      {13.1f, 0, -12}}};
   for (size_t i = 0; i < rocks.size(); ++i) Rock(root, rocks[i], 0.8f + 0.3f * static_cast<float>(i % 3));
   for (float x = -Width / 2; x <= Width / 2 + 0.01f; x += 2.0f)
     Part(root, "FencePost", MeshFactory::Box({0.18f, 0.7f, 0.18f}), Color::FromHex("#8B6B4A"),
