@@ -185,8 +185,8 @@ class KilledPlayer {
 
   void Play(int kills) {
     // Two uninterrupted runs tell how long a run takes to open the board and then to play a few cycles.
-    const auto opening = TimedRun("opening.txt");
-    const auto playing = TimedRun("cycles.txt") - opening;
+    const auto opening = TimedRun("opening.txt").opening;
+    const auto playing = TimedRun("cycles.txt").playing;
     _last = AsRestarted();
     ExpectOneMoment(_last, "after the uninterrupted runs");
     ASSERT_EQ(_last.warriorLevel, CyclesTimed) << _name << LogTail();
@@ -227,10 +227,22 @@ class KilledPlayer {
   int RestartsSeen() const { return _restartsSeen; }
 
  private:
-  std::chrono::microseconds TimedRun(const std::string& script) {
+  struct RunTimes {
+    std::chrono::microseconds opening;  // from the start until the board is open
+    std::chrono::microseconds playing;  // from then until the run has ended
+  };
+
+  // Each part timed on its own, so that a slow start does not eat into the time the kills spread over.
+  RunTimes TimedRun(const std::string& script) {
+    const std::string dump = _dumps.File("timed.json");
+    fs::remove(dump);
     const Clock::time_point started = Clock::now();
-    EXPECT_EQ(GameRun(_data.Path(), _scripts.File(script), _dumps.File("timed.json")).Wait(), 0) << _name << LogTail();
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+    GameRun run(_data.Path(), _scripts.File(script), dump);
+    EXPECT_TRUE(AwaitBoard(dump)) << _name << ": the board never opened" << LogTail();
+    const Clock::time_point boardOpen = Clock::now();
+    EXPECT_EQ(run.Wait(), 0) << _name << LogTail();
+    return {std::chrono::duration_cast<std::chrono::microseconds>(boardOpen - started),
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - boardOpen)};
   }
 
   long long Uniform(long long from, long long length) {
