@@ -4,6 +4,7 @@
 
 #include "content/audio/BattleSounds.h"
 #include "content/audio/GameMixer.h"
+#include "content/audio/MusicContent.h"
 #include "content/scenes/FightArena.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/CastleTemplates.h"
@@ -52,6 +53,8 @@ Vantor::Fight::WarriorsFightSpawner* BuildDeployment(const FightArena::Arena& ar
 void BuildFightScene() {
   Templates::RegisterGameTemplates(Runtime().Templates());
   const FightArena::Arena arena = FightArena::Build();
+  // The board's music plays on through the battle.
+  Audio::BuildMusic();
   const Ui::FightInterface ui = Ui::BuildFightInterface();
   Vantor::Fight::WarriorsFightSpawner* spawner = BuildDeployment(arena, ui);
   Vantor::Fight::GameStateHandler* outcome = BuildOutcome(*spawner);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "game/settings/Music.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -16,6 +18,9 @@ TEST_F(CarriedStacksTest, StacksInTheBattleSceneRaiseNoErrors) {
   Step(30);
   ASSERT_EQ(runtime->ActiveScene().Name(), FightScene::Name);
   EXPECT_EQ(log.Count("Unhandled"), 0u);
+  const auto* music = runtime->FindObjectOfType<Music>();
+  ASSERT_NE(music, nullptr) << "the music plays on in the battle";
+  EXPECT_TRUE(music->GetComponent<Engine::AudioSource>()->IsPlaying());
 }
 
 }  // namespace
