@@ -73,6 +73,10 @@ std::shared_ptr<const Engine::AnimatorController> MoneyCountController() {
   return controller;
 }
 
+// The kind buttons' places along the bottom, in the order of `KindLooks`.
+float PickViewX(size_t index) { return -390.0f + 260.0f * static_cast<float>(index); }
+constexpr size_t SwordsmenButton = 1;
+
 Vantor::Fight::WarriorPickView* BuildPickView(Engine::Transform& panel, const KindLook& look, float x) {
   Engine::UI::Image* face = Panel(panel, look.name, Place::At({0.5f, 0}, {x, 170}, {230, 250}), look.face);
   face->SetCornerRadius(40);
@@ -173,9 +177,10 @@ ViewPanel* Hint(Engine::Transform& canvas, const std::string& name, Vector2 anch
   return panel->gameObject().AddComponent<ViewPanel>();
 }
 
-// A hand's pointing finger over the kind buttons, bobbing to draw the eye.
-ViewPanel* BuildFinger(Engine::Transform& canvas) {
-  Engine::GameObject* finger = Element(canvas, "Finger", Place::At({0.5f, 0}, {-390, 360}, {120, 160}));
+// A hand's pointing finger over the swordsmen's button, bobbing to draw the
+// eye: the board's tutorial sends swordsmen alone into the first battle.
+ViewPanel* BuildFinger(Engine::Transform& canvas, float x) {
+  Engine::GameObject* finger = Element(canvas, "Finger", Place::At({0.5f, 0}, {x, 360}, {120, 160}));
   Engine::GameObject* hand = Element(finger->transform(), "Hand", Place::Fill());
   Panel(hand->transform(), "Palm", Place::At({0.5f, 0.5f}, {0, 30}, {110, 110}), Color::FromHex("#FFE0BD"),
         ImageShape::Circle)
@@ -202,7 +207,7 @@ FightInterface BuildFightInterface() {
   interface.castleHealthView = BuildCastleHealthBar(canvas->transform());
   Engine::GameObject* panel = Element(canvas->transform(), "WarriorPickPanel", Place::Fill());
   for (size_t i = 0; i < KindLooks.size(); ++i)
-    interface.pickViews[i] = BuildPickView(panel->transform(), KindLooks[i], -390.0f + 260.0f * static_cast<float>(i));
+    interface.pickViews[i] = BuildPickView(panel->transform(), KindLooks[i], PickViewX(i));
   interface.pickPanel = panel->AddComponent<ViewPanel>();
   interface.endScreenView = BuildEndScreen(canvas->transform(), *interface.pickPanel);
   return interface;
@@ -217,7 +222,7 @@ Vantor::Fight::FightTutorial* BuildFightTutorial(const FightInterface& interface
   tutorial->_buttonHidePanel = cover->gameObject().AddComponent<ViewPanel>();
   Engine::Transform& hints = ScreenCanvas("FightTutorialCanvas", TutorialCanvasOrder)->transform();
   tutorial->_pickWarriorStepPanel = Hint(hints, "PickWarriorHint", {0.5f, 0}, {0, 560});
-  tutorial->_finger = BuildFinger(hints);
+  tutorial->_finger = BuildFinger(hints, PickViewX(SwordsmenButton));
   tutorial->_spawnWarriorStepPanel = Hint(hints, "SpawnWarriorHint", {0.5f, 0}, {0, 560});
   tutorial->_keepSpawnViewPanel = Hint(hints, "KeepSpawnHint", {0.5f, 1}, {0, -300});
   for (Vantor::Fight::WarriorPickView* view : interface.pickViews) tutorial->_warriorPickViews.emplace_back(view);
