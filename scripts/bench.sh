@@ -14,15 +14,22 @@ core="${MERGESIEGE_BENCH_CORE:-3}"
 shopt -s nullglob
 programs=("$bench_dir"/bench_*)
 (( ${#programs[@]} > 0 )) || { echo "No benchmark programs in $bench_dir" >&2; exit 1; }
+rm -f "$results"/*.csv
 for program in "${programs[@]}"; do
   [[ -x "$program" && -f "$program" ]] || continue
   name="$(basename "$program")"
-  taskset -c "$core" "$program" --benchmark_filter="$filter" --benchmark_out="$results/$name.csv" \
-    --benchmark_out_format=csv >/dev/null 2>"$results/$name.log" || echo "$name failed: see $results/$name.log" >&2
+  # One run per benchmark family: a CSV file holds one set of counters, and families count different things.
+  families=$("$program" --benchmark_list_tests --benchmark_filter="$filter" 2>/dev/null | cut -d/ -f1 | uniq)
+  for family in $families; do
+    taskset -c "$core" "$program" --benchmark_filter="^$family(/|\$)" --benchmark_out="$results/$name--$family.csv" \
+      --benchmark_out_format=csv >/dev/null 2>"$results/$name--$family.log" ||
+      echo "$name $family failed: see $results/$name--$family.log" >&2
+  done
 done
 printf '%-22s %-36s %14s %14s\n' "program" "benchmark" "time" "cpu"
 for csv in "$results"/*.csv; do
   program="$(basename "$csv" .csv)"
+  program="${program%%--*}"
   # The CSV starts after the context lines, at its header row.
   awk -F, -v program="${program#bench_}" '
     /^name,/ { table = 1; next }
