@@ -96,6 +96,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                  "drawn offscreen when headless or without a display");
   AddBuildSettings(app, options);
   AddAutomationOptions(app, options);
+  AddAutoplayCommands(app, options);
 
   auto* save = app.add_subcommand("save", "Look after board save files");
   save->add_option("arguments", options.saveTool, "dump FILE | check FILE")->required()->expected(2);

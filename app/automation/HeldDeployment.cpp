@@ -25,10 +25,11 @@ WarriorType KindNamed(const std::string& name) {
 HeldDeployment::HeldDeployment(Engine::Ref<Vantor::Fight::WarriorsFightSpawner> spawner, WarriorType kind, int left,
                                int wanted, double now)
     : _spawner(std::move(spawner)), _kind(kind), _target(std::max(0, left - wanted)), _lastLeft(left),
-      _lastProgress(now) {}
+      _lastProgress(now), _start(now) {}
 
 std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtime, const ScreenTargets& targets,
-                                                          const std::string& kindName, float x, float z, int count) {
+                                                          const std::string& kindName, GroundPoint from, int count,
+                                                          std::optional<GroundPoint> to) {
   const WarriorType kind = KindNamed(kindName);
   auto* spawner = runtime.FindObjectOfType<Vantor::Fight::WarriorsFightSpawner>();
   if (spawner == nullptr) Refuse("there is no battle in the open scene");
@@ -37,14 +38,24 @@ std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtim
     if (candidate->_warriorType == kind) view = candidate;
   const int left = static_cast<int>(spawner->ReserveOf(kind).size());
   if (view == nullptr || left == 0) Refuse(fmt::format("no {} is left in reserve", kind));
-  const Engine::Vector2 ground = targets.WorldPoint({x, 0, z});
+  const Engine::Vector2 ground = targets.WorldPoint({from.x, 0, from.y});
   // A picked button stays locked until another kind is picked: pressing it again is neither needed nor possible.
   Gesture gesture = spawner->CurrentKind() == kind
                         ? Gesture::Press(ground)
                         : Gesture::Tap(targets.Element(view->gameObject().Name())).Then(Gesture::Press(ground));
   HeldDeployment deployment(spawner, kind, left, count, runtime.TimeData().time);
-  deployment._where = fmt::format("({}, {})", x, z);
+  deployment._where = fmt::format("({}, {})", from.x, from.y);
+  // One warrior steps out each spawn delay: the sweep lasts as long as the
+  // warriors it is to spread take.
+  const int spread = std::min(count, left);
+  if (to) deployment._sweep = Sweep{ground, targets.WorldPoint({to->x, 0, to->y}), spread * spawner->_spawnDelay};
   return {std::move(deployment), std::move(gesture)};
+}
+
+std::optional<Engine::Vector2> HeldDeployment::SweepPointer(double now) const {
+  if (!_sweep) return std::nullopt;
+  const auto along = static_cast<float>(_sweep->seconds > 0 ? std::clamp((now - _start) / _sweep->seconds, 0.0, 1.0) : 1.0);
+  return _sweep->from + (_sweep->to - _sweep->from) * along;
 }
 
 int HeldDeployment::Left() const {
