@@ -74,7 +74,7 @@ int AutoplaySession::Conclude(int loopExitCode) {
   if (_options.json) {
     nlohmann::ordered_json summary{{"played", levels.size()},  {"won", won},           {"lost", levels.size() - won},
                                    {"reachedLevel", reached},  {"balance", balance},   {"strength", strength},
-                                   {"battleSeconds", battleSeconds}, {"fault", fault.empty() ? nullptr : fault}};
+                                   {"battleSeconds", battleSeconds}, {"fault", fault.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(fault)}};
     _out << nlohmann::ordered_json{{"summary", summary}}.dump() << '\n';
   } else {
     _out << fmt::format("{} levels played: {} won, {} lost; next level {}; balance {}; board strength {}; {:.1f} s "

@@ -35,7 +35,8 @@ std::vector<Automation::ScriptCommand> AutoplayBot::Next(const json& dump) {
 std::string AutoplayBot::Decide(const json& dump) {
   const DumpView view(dump);
   // An ad covers the game until it is closed; interstitials close themselves.
-  if (view.CanClick("AdClose")) return "click AdClose\n";
+  // What the ad covered (the reward window) takes a moment to slide away.
+  if (view.CanClick("AdClose")) return "click AdClose\nwait 1\n";
   if (view.Sees("AdPanel")) return Look;
   const std::string scene = view.Scene();
   if (_battle && _battle->recorded && scene != "FightScene") _battle.reset();

@@ -15,7 +15,11 @@ constexpr const char* ArcherButton = "ArcherButton";
 
 }  // namespace
 
-int UnitWorth(int level) { return 1 << std::clamp(level - 1, 0, 20); }
+int UnitWorth(const std::string& kind, int level) {
+  constexpr int FootLevels = 4;
+  const int rank = kind == "Giant" || kind == "Elephant" ? FootLevels + level : level;
+  return 1 << std::clamp(rank - 1, 0, 20);
+}
 
 BoardPlan::BoardPlan(const DumpView& view, const TopLevels& topLevels) : _view(view), _topLevels(topLevels) {
   for (const auto& cell : view.Section("board").value("cells", nlohmann::ordered_json::array())) {
@@ -34,7 +38,7 @@ BoardPlan::BoardPlan(const DumpView& view, const TopLevels& topLevels) : _view(v
 
 int BoardPlan::Strength() const {
   int strength = 0;
-  for (const BoardStack& stack : _stacks) strength += stack.amount * UnitWorth(stack.level);
+  for (const BoardStack& stack : _stacks) strength += stack.amount * UnitWorth(stack.kind, stack.level);
   return strength;
 }
 
@@ -103,7 +107,7 @@ std::optional<std::string> BoardPlan::WarriorToBuy() const {
   int archers = 0;
   for (const BoardStack& stack : _stacks) {
     if (stack.level == 1) return std::string(stack.kind == "Archer" ? ArcherButton : SwordmanButton);
-    (stack.kind == "Archer" ? archers : swordmen) += stack.amount * UnitWorth(stack.level);
+    (stack.kind == "Archer" ? archers : swordmen) += stack.amount * UnitWorth(stack.kind, stack.level);
   }
   return std::string(archers < swordmen ? ArcherButton : SwordmanButton);
 }

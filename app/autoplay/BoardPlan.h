@@ -35,8 +35,7 @@ class BoardPlan {
   std::string NextMove() const;
   // The cells of a pair of equal stacks that can merge, the one dragged first.
   std::optional<std::pair<int, int>> MergePair() const;
-  // The army in level-1 warriors: a merge doubles a unit's worth, and a stack
-  // is worth its units.
+  // The army in level-1 warriors: a stack is worth its units.
   int Strength() const;
   const std::vector<BoardStack>& Stacks() const { return _stacks; }
 
@@ -53,7 +52,9 @@ class BoardPlan {
   bool _canGrowAStack = false;
 };
 
-// A level-L unit is worth 2^(L-1) level-1 units.
-int UnitWorth(int level);
+// A unit's worth in level-1 units: each merge doubles it, along the chain a
+// player sees: four levels of swordsman (archer) and then the giant's
+// (elephant's) levels, a giant of level 1 coming from two level-4 swordsmen.
+int UnitWorth(const std::string& kind, int level);
 
 }  // namespace Autoplay
