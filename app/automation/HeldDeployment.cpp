@@ -44,11 +44,13 @@ std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtim
                         ? Gesture::Press(ground)
                         : Gesture::Tap(targets.Element(view->gameObject().Name())).Then(Gesture::Press(ground));
   HeldDeployment deployment(spawner, kind, left, count, runtime.TimeData().time);
-  deployment._where = fmt::format("({}, {})", from.x, from.y);
+  deployment._where = to ? fmt::format("between ({}, {}) and ({}, {})", from.x, from.y, to->x, to->y)
+                        : fmt::format("at ({}, {})", from.x, from.y);
   // One warrior steps out each spawn delay: the sweep lasts as long as the
-  // warriors it is to spread take.
-  const int spread = std::min(count, left);
-  if (to) deployment._sweep = Sweep{ground, targets.WorldPoint({to->x, 0, to->y}), spread * spawner->_spawnDelay};
+  // warriors it is to spread take, and long enough to pass over a spot where
+  // the press finds a warrior rather than the ground.
+  const double seconds = std::max(MinSweepSeconds, std::min(count, left) * double{spawner->_spawnDelay});
+  if (to) deployment._sweep = Sweep{ground, targets.WorldPoint({to->x, 0, to->y}), seconds};
   return {std::move(deployment), std::move(gesture)};
 }
 
@@ -66,11 +68,12 @@ int HeldDeployment::Left() const {
 bool HeldDeployment::IsDone(double now) {
   const int left = Left();
   if (left <= _target) return true;
-  if (left < _lastLeft) {
+  const bool sweeping = _sweep && now < _start + _sweep->seconds;
+  if (left < _lastLeft || sweeping) {
     _lastLeft = left;
     _lastProgress = now;
   } else if (now - _lastProgress > StallSeconds) {
-    Refuse(fmt::format("no {} was deployed at {} for {} seconds: is the point on the deployment ground?", _kind,
+    Refuse(fmt::format("no {} was deployed {} for {} seconds: is the point on the deployment ground?", _kind,
                        _where, StallSeconds));
   }
   return false;

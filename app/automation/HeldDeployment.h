@@ -19,7 +19,9 @@ namespace Automation {
 class HeldDeployment {
  public:
   // A held press that deploys nothing for this long has missed the ground.
+  // Counted from the end of a sweep's way.
   static constexpr double StallSeconds = 2.0;
+  static constexpr double MinSweepSeconds = 1.0;
 
   // A ground point (x, 0, z), given as (x, z).
   using GroundPoint = Engine::Vector2;
