@@ -35,9 +35,14 @@ std::vector<Automation::ScriptCommand> AutoplayBot::Next(const json& dump) {
 std::string AutoplayBot::Decide(const json& dump) {
   const DumpView view(dump);
   // An ad covers the game until it is closed; interstitials close themselves.
-  // What the ad covered (the reward window) takes a moment to slide away.
-  if (view.CanClick("AdClose")) return "click AdClose\nwait 1\n";
-  if (view.Sees("AdPanel")) return Look;
+  if (view.Sees("AdPanel")) {
+    if (!_adShowing && !_giftVideoDue) ++_interstitials;
+    _adShowing = true;
+    // What the ad covered (the reward window) takes a moment to slide away.
+    return view.CanClick("AdClose") ? "click AdClose\nwait 1\n" : Look;
+  }
+  if (_adShowing) _giftVideoDue = false;
+  _adShowing = false;
   const std::string scene = view.Scene();
   if (_battle && _battle->recorded && scene != "FightScene") _battle.reset();
   if (scene == "MergeScene" && !_battle) return OnBoard(view);
@@ -57,6 +62,7 @@ std::string AutoplayBot::OnBoard(const DumpView& view) {
   LearnFromDrag(plan);
   if (_giftWanted && view.CanClick("CurrencyButton")) {
     _giftWanted = false;
+    _giftVideoDue = true;
     _idleTurns = 0;
     return "click CurrencyButton\nwait 0.5\nclick GetButton\nwait 1\n";
   }
@@ -89,6 +95,7 @@ void AutoplayBot::LearnFromDrag(const BoardPlan& plan) {
 
 void AutoplayBot::StartBattle(const DumpView& view, const BoardPlan& plan) {
   _battle = Battle{};
+  _giftVideoDue = false;
   LevelRecord& record = _battle->record;
   record.played = static_cast<int>(_levels.size()) + 1;
   record.strength = plan.Strength();
@@ -106,8 +113,10 @@ std::string AutoplayBot::InBattle(const DumpView& view, double time) {
   _idleTurns = 0;
   if (_battle->startTime == 0) _battle->startTime = time;
   if (battle.value("result", json()).is_null()) {
-    const std::string deployment = BattlePlan(battle).NextDeployment();
-    return deployment.empty() ? AwaitOutcome : deployment;
+    const std::string deployment = BattlePlan(battle, _battle->sweeps).NextDeployment();
+    if (deployment.empty()) return AwaitOutcome;
+    ++_battle->sweeps;
+    return deployment;
   }
   if (!_battle->recorded) Finish(*_battle, view, time);
   if (view.CanClick("NextButton")) return "click NextButton\nwait 1\n";
@@ -126,23 +135,12 @@ void AutoplayBot::Finish(Battle& battle, const DumpView& view, double time) {
   record.battleSeconds = time - battle.startTime;
   const double maxHealth = std::max(1, castle.value("maxHealth", 1));
   record.castleHealth = std::clamp(castle.value("health", 0) / maxHealth, 0.0, 1.0);
-  const int interstitials = InterstitialsShown(view);
-  record.interstitials = interstitials - _interstitialsBefore;
-  _interstitialsBefore = interstitials;
+  record.interstitials = _interstitials;
+  _interstitials = 0;
   battle.recorded = true;
   _giftWanted = !record.won;
   _levels.push_back(record);
   if (_onLevel) _onLevel(record);
-}
-
-int AutoplayBot::InterstitialsShown(const DumpView& view) const {
-  return static_cast<int>(std::count_if(view.Section("analytics").begin(), view.Section("analytics").end(),
-                                        [](const json& event) {
-                                          if (event.value("name", std::string()) != "video_ads_started") return false;
-                                          for (const auto& value : event.value("parameters", json::object()))
-                                            if (value == "interstitial") return true;
-                                          return false;
-                                        }));
 }
 
 }  // namespace Autoplay

@@ -35,6 +35,7 @@ class AutoplayBot {
   struct Battle {
     LevelRecord record;
     double startTime = 0;
+    int sweeps = 0;
     bool recorded = false;
   };
   struct DraggedPair {
@@ -51,7 +52,6 @@ class AutoplayBot {
   void StartBattle(const DumpView& view, const BoardPlan& plan);
   void Finish(Battle& battle, const DumpView& view, double time);
   std::string Idle(const std::string& why);
-  int InterstitialsShown(const DumpView& view) const;
 
   int _levelsWanted;
   LevelListener _onLevel;
@@ -59,7 +59,10 @@ class AutoplayBot {
   std::optional<Battle> _battle;
   std::optional<DraggedPair> _dragged;
   TopLevels _topLevels;
-  int _interstitialsBefore = 0;
+  // An ad the bot did not ask for (by taking the reward window's gold) is an interstitial.
+  int _interstitials = 0;
+  bool _adShowing = false;
+  bool _giftVideoDue = false;
   bool _giftWanted = false;
   int _idleTurns = 0;
   std::string _stuck;

@@ -8,8 +8,7 @@ namespace Autoplay {
 namespace {
 
 // Sweeps run across the green strip, kept clear of the buttons at the foot
-// of the screen. Each sweep takes the next row and the other direction, so
-// that it never starts on a warrior just deployed (who would take the press).
+// of the screen: a row for each of the four kinds.
 constexpr float SweepHalfWidth = 5;
 constexpr float Rows[] = {-13, -11, -15, -17};
 
@@ -17,9 +16,8 @@ constexpr float Rows[] = {-13, -11, -15, -17};
 
 std::string BattlePlan::NextDeployment() const {
   const auto& reserves = _battle.value("reserves", nlohmann::ordered_json::object());
-  const int deployed = _battle.value("deployed", 0);
-  const float z = Rows[static_cast<size_t>(deployed) % std::size(Rows)];
-  const float from = deployed % 2 == 0 ? -SweepHalfWidth : SweepHalfWidth;
+  const float z = Rows[static_cast<size_t>(_sweepsDone) % std::size(Rows)];
+  const float from = _sweepsDone % 2 == 0 ? -SweepHalfWidth : SweepHalfWidth;
   for (const char* kind : KindsStrongestFirst) {
     const int left = reserves.value(kind, 0);
     if (left > 0) return fmt::format("sweep {} {} {} {} {} {}\n", kind, from, z, -from, z, left);
