@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -59,28 +60,29 @@ pid_t Start(const Run& run, int levels) {
   return error == 0 ? process : -1;
 }
 
-int AwaitExit(pid_t process) {
-  int status = 0;
-  while (waitpid(process, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// At most one run a core at a time; a run that ends lets the next one start.
+// At most one run a core at a time; whichever run ends first lets the next one start.
 void PlayAll(std::vector<Run>& runs, int levels) {
   const size_t parallel = std::max(1u, std::thread::hardware_concurrency());
   size_t next = 0;
-  std::vector<Run*> going;
-  while (next < runs.size() || !going.empty()) {
-    while (next < runs.size() && going.size() < parallel) {
+  size_t going = 0;
+  while (next < runs.size() || going > 0) {
+    while (next < runs.size() && going < parallel) {
       Run& run = runs[next++];
       run.process = Start(run, levels);
-      if (run.process > 0) going.push_back(&run);
+      if (run.process > 0) ++going;
     }
-    if (going.empty()) continue;
-    Run* first = going.front();
-    going.erase(going.begin());
-    first->exitCode = AwaitExit(first->process);
+    if (going == 0) continue;
+    int status = 0;
+    const pid_t ended = waitpid(-1, &status, 0);
+    if (ended < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (Run& run : runs)
+      if (run.process == ended) {
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        --going;
+      }
   }
 }
 
