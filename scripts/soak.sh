@@ -2,7 +2,9 @@
 # Soak: the bot plays LEVELS battles (100 by default) of a fresh install under the address, leak and
 # undefined-behaviour sanitizers, checking the board save file after every level. It passes when
 # the run ends cleanly, the log holds no warning or error, and memory stays flat: the peak resident
-# memory over the last tenth of the levels within 10 % of that over the levels 10-20 % in.
+# memory over the last tenth of the levels within 10 % of that over the levels 10-20 % in. Memory is
+# judged from 50 levels on, where both stretches play castles drawn from the same late ones; a
+# shorter soak (CI's) prints the figures only, since its first levels have the smallest castles.
 #   scripts/soak.sh [LEVELS]    needs LEVELS >= 10; builds the asan preset first
 # SOAK_DIR keeps the run's folder (default: a new temporary folder).
 set -euo pipefail
@@ -39,7 +41,7 @@ late = peak(levels - levels // 10, levels)
 won = sum(r["outcome"] == "win" for r in rows)
 print(f"soak: {won} of {levels} won; peak memory {early} kB at levels {levels // 10}-{levels // 5}, "
       f"{late} kB at {levels - levels // 10}-{levels}")
-if late > early * 1.10:
+if levels >= 50 and late > early * 1.10:
     sys.exit(f"soak: memory grew by {100 * (late / early - 1):.1f} % (more than 10 %)")
 print("soak: passed")
 PY
