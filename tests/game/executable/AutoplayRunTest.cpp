@@ -36,6 +36,9 @@ std::vector<std::string> Lines(const fs::path& file) {
   return lines;
 }
 
+// Whole battles are played: under the sanitizers and a busy machine they take minutes, not seconds.
+constexpr int PlayTimeLimitSeconds = 240;
+
 class AutoplayRunTest : public ::testing::Test {
  protected:
   Testing::TempFolder scratch;
@@ -43,7 +46,8 @@ class AutoplayRunTest : public ::testing::Test {
 
 TEST_F(AutoplayRunTest, AFreshInstallIsPlayedLevelByLevelWithASummary) {
   const auto run = Testing::RunExecutable(
-      {"autoplay", "--levels", "2", "--json", "--check-saves", "--data-dir", scratch.Path() + "/data"});
+      {"autoplay", "--levels", "2", "--json", "--check-saves", "--data-dir", scratch.Path() + "/data"}, {},
+      PlayTimeLimitSeconds);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto lines = JsonLines(run.output);
   ASSERT_EQ(lines.size(), 3u) << run.output;
@@ -63,7 +67,8 @@ TEST_F(AutoplayRunTest, AFreshInstallIsPlayedLevelByLevelWithASummary) {
 
 TEST_F(AutoplayRunTest, BalanceWritesALevelsCsvAndTheCharts) {
   const fs::path report = fs::path(scratch.Path()) / "report";
-  const auto run = Testing::RunExecutable({"balance", "--levels", "2", "--runs", "2", "--out", report.string()});
+  const auto run = Testing::RunExecutable({"balance", "--levels", "2", "--runs", "2", "--out", report.string()}, {},
+                                          PlayTimeLimitSeconds);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto csv = Lines(report / "levels.csv");
   ASSERT_EQ(csv.size(), 3u);
