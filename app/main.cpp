@@ -63,8 +63,16 @@ int main(int argc, char** argv) {
   if (options.balance.runs > 0) return RunBalance(options, std::cout, std::cerr);
   const bool autoplay = options.autoplay.levels > 0;
   if (autoplay) {
+    if (!options.script.empty()) {
+      std::cerr << "mergesiege: autoplay plays by itself: leave out --script\n";
+      return 1;
+    }
     options.headless = !options.autoplay.window;
-    if (options.dataDir.empty()) options.dataDir = FreshDataFolder();
+    // Never the player's own folder: without --data-dir the bot plays a fresh install.
+    if (options.dataDir.empty() && (options.dataDir = FreshDataFolder()).empty()) {
+      std::cerr << "mergesiege: cannot make a data folder for autoplay in the temporary folder\n";
+      return 2;
+    }
   }
 
   Engine::LogLevel level = Engine::LogLevel::Info;
