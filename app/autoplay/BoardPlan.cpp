@@ -42,16 +42,18 @@ int BoardPlan::Strength() const {
   return strength;
 }
 
-// The lowest pair first: small merges feed the bigger ones.
+// The lowest pair first: small merges feed the bigger ones. A merge grows a
+// new stack of one unit, worth two of the level below: a stack grown past one
+// unit would lose units by it, so it stays as it is.
 std::optional<std::pair<int, int>> BoardPlan::MergePair() const {
   std::optional<std::pair<int, int>> best;
   int bestLevel = 0;
   for (size_t i = 0; i < _stacks.size(); ++i) {
     const BoardStack& target = _stacks[i];
-    if (_topLevels.contains({target.kind, target.level})) continue;
+    if (_topLevels.contains({target.kind, target.level}) || target.amount > 1) continue;
     for (size_t j = i + 1; j < _stacks.size(); ++j) {
       const BoardStack& dragged = _stacks[j];
-      if (dragged.kind != target.kind || dragged.level != target.level) continue;
+      if (dragged.kind != target.kind || dragged.level != target.level || dragged.amount > 1) continue;
       if (!best || target.level < bestLevel) {
         best = std::make_pair(dragged.cell, target.cell);
         bestLevel = target.level;

@@ -1,6 +1,6 @@
 #pragma once
 // The bot's choices on the board, from one state dump: follow the tutorial's
-// hint while one is shown, merge equal stacks, fill free cells with warriors
+// hint while one is shown, merge equal single-unit stacks, fill free cells with warriors
 // while they are affordable, then spend on whichever of a unit-amount upgrade
 // and a new cell is cheaper. It never throws a stack away. Each choice is the
 // script lines that carry it out, as a player's taps and drags.

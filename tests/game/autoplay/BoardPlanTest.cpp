@@ -1,5 +1,5 @@
 // The bot's board choices from a dump: merge before buying, the lowest pair
-// first, never a pair known to merge no further, the tutorial's step while its
+// first, never a pair known to merge no further nor a grown stack, the tutorial's step while its
 // hint shows, and nothing it cannot pay for.
 #include <gtest/gtest.h>
 
@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"MergesTheLowestPairFirst",
                   Dump({Stack("Archer", 3), Stack("Swordman", 1), Stack("Archer", 3), Stack("Swordman", 1)}, 0), {},
                   "drag-cell 3 1"},
+        BoardCase{"KeepsGrownStacksRatherThanLoseTheirUnits",
+                  Dump({Stack("Swordman", 2, 4), Stack("Swordman", 2), Stack("Swordman", 2, 2)}, 0), {}, ""},
         BoardCase{"LeavesAPairThatMergesNoFurther", Dump({Stack("Giant", 3), Stack("Giant", 3)}, 1000),
                   {{"Giant", 3}}, "click ArcherButton"},
         BoardCase{"PairsALoneArcher", Dump({Stack("Swordman", 2), Stack("Archer", 1)}, 1000), {}, "click ArcherButton"},
