@@ -112,6 +112,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    ->check(WindowSizeText);
   AddBuildSettings(app, options);
   AddAutomationOptions(app, options);
+  AddAutoplayCommands(app, options);
 
   auto* save = app.add_subcommand("save", "Look after board save files");
   save->add_option("arguments", options.saveTool, "dump FILE | check FILE")->required()->expected(2);

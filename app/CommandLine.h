@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayCommands.h"
 #include "content/GameConfig.h"
 
 struct WindowSize {
@@ -46,6 +47,8 @@ struct GameOptions {
   std::string stateOut;
   // `mergesiege save dump|check FILE`
   std::vector<std::string> saveTool;
+  AutoplayOptions autoplay;
+  BalanceOptions balance;
 };
 
 // Parses argv; returns an exit code when the program should stop at once

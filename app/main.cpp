@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplaySession.h"
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunLimit.h"
@@ -60,6 +62,20 @@ int main(int argc, char** argv) {
   GameOptions options;
   if (auto exitCode = ParseCommandLine(argc, argv, options)) return *exitCode;
   if (!options.saveTool.empty()) return RunSaveTool(options.saveTool, std::cout, std::cerr);
+  if (options.balance.runs > 0) return RunBalance(options, std::cout, std::cerr);
+  const bool autoplay = options.autoplay.levels > 0;
+  if (autoplay) {
+    if (!options.script.empty()) {
+      std::cerr << "mergesiege: autoplay plays by itself: leave out --script\n";
+      return 1;
+    }
+    options.headless = !options.autoplay.window;
+    // Never the player's own folder: without --data-dir the bot plays a fresh install.
+    if (options.dataDir.empty() && (options.dataDir = FreshDataFolder()).empty()) {
+      std::cerr << "mergesiege: cannot make a data folder for autoplay in the temporary folder\n";
+      return 2;
+    }
+  }
 
   Engine::LogLevel level = Engine::LogLevel::Info;
   Engine::Debug::ParseLevel(options.logLevel, level);
@@ -82,6 +98,8 @@ int main(int argc, char** argv) {
   Engine::Debug::Log(fmt::format("mergesiege starting: seed {}, data folder '{}'", options.seed, dataPath));
 
   ApplyPresetSettings(runtime, options);
+  std::unique_ptr<AutoplaySession> bot =
+      autoplay ? std::make_unique<AutoplaySession>(runtime, options, dataPath, std::cout) : nullptr;
   std::unique_ptr<Automation::ScriptRunner> script;
   try {
     script = StartScript(runtime, options);
@@ -98,5 +116,6 @@ int main(int argc, char** argv) {
   }
   InstallRunLimit(runtime, options);
   const int exitCode = ShouldOpenWindow(options) ? RunWindowed(runtime, options) : RunHeadless(runtime);
+  if (bot) return bot->Conclude(exitCode);
   return FinishScript(script.get(), exitCode);
 }

@@ -17,6 +17,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # windowed smoke tests
   xvfb xauth xdotool
+  # charts of the balance report
+  libplplot-dev plplot-driver-cairo
   # reference writer for the board save format (tests only)
   mono-runtime mono-mcs
 )

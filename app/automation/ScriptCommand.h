@@ -17,6 +17,7 @@ enum class CommandKind {
   DragCell,     // drag-cell I J
   Click,        // click NAME
   Deploy,       // deploy KIND X Z COUNT
+  Sweep,        // sweep KIND X1 Z1 X2 Z2 COUNT
   WaitOutcome,  // wait-outcome SECONDS
   Screenshot,   // screenshot FILE
   Dump,         // dump [FILE]

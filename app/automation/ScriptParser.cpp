@@ -27,7 +27,7 @@ struct Grammar {
   std::string_view usage;
 };
 
-constexpr std::array<Grammar, 15> Commands{{
+constexpr std::array<Grammar, 16> Commands{{
     {"wait", CommandKind::WaitSeconds, 1, false, TextOperand::None, "wait SECONDS"},
     {"wait-frames", CommandKind::WaitFrames, 1, true, TextOperand::None, "wait-frames N"},
     {"press", CommandKind::Press, 2, false, TextOperand::None, "press X Y"},
@@ -40,6 +40,7 @@ constexpr std::array<Grammar, 15> Commands{{
     {"click", CommandKind::Click, 0, false, TextOperand::Required, "click NAME"},
     {"wait-outcome", CommandKind::WaitOutcome, 1, false, TextOperand::None, "wait-outcome SECONDS"},
     {"deploy", CommandKind::Deploy, 3, false, TextOperand::Word, "deploy KIND X Z COUNT"},
+    {"sweep", CommandKind::Sweep, 5, false, TextOperand::Word, "sweep KIND X1 Z1 X2 Z2 COUNT"},
     {"screenshot", CommandKind::Screenshot, 0, false, TextOperand::Required, "screenshot FILE"},
     {"dump", CommandKind::Dump, 0, false, TextOperand::Optional, "dump [FILE]"},
     {"quit", CommandKind::Quit, 0, false, TextOperand::None, "quit"},
@@ -109,8 +110,9 @@ ScriptCommand ParseLine(int line, std::string_view text) {
       fail(fmt::format("'{}' is not a whole number of 0 or more", words[i]));
     command.numbers.push_back(value);
   }
-  const bool deploysNobody = grammar->kind == CommandKind::Deploy &&
-                             (command.numbers[2] < 1 || command.numbers[2] != std::floor(command.numbers[2]));
+  const bool deploys = grammar->kind == CommandKind::Deploy || grammar->kind == CommandKind::Sweep;
+  const bool deploysNobody =
+      deploys && (command.numbers.back() < 1 || command.numbers.back() != std::floor(command.numbers.back()));
   if (deploysNobody) fail(fmt::format("'{}' is not a whole number of 1 or more", words.back()));
   return command;
 }

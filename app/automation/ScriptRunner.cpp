@@ -27,6 +27,9 @@ Engine::Vector2 ScreenPoint(const ScriptCommand& command, size_t first = 0) {
   return {static_cast<float>(command.numbers[first]), static_cast<float>(command.numbers[first + 1])};
 }
 
+// A point of the ground (x, 0, z), written as x and z.
+HeldDeployment::GroundPoint GroundPoint(const ScriptCommand& command, size_t first = 0) { return ScreenPoint(command, first); }
+
 Engine::Vector3 WorldPoint(const ScriptCommand& command, size_t first = 0) {
   return {static_cast<float>(command.numbers[first]), static_cast<float>(command.numbers[first + 1]),
           static_cast<float>(command.numbers[first + 2])};
@@ -82,7 +85,7 @@ void ScriptRunner::Advance() {
       AwaitOutcome();
       continue;
     }
-    if (_next == _commands.size()) {
+    if (_next == _commands.size() && !TakeMoreCommands()) {
       Finish(Status::Completed, _options.quitWhenDone);
       return;
     }
@@ -93,6 +96,16 @@ void ScriptRunner::Advance() {
       FailAt(command, error);
     }
   }
+}
+
+// The commands that have run are let go, so a feed of many levels keeps no history.
+bool ScriptRunner::TakeMoreCommands() {
+  if (!_options.moreCommands) return false;
+  std::vector<ScriptCommand> more = _options.moreCommands();
+  if (more.empty()) return false;
+  _commands = std::move(more);
+  _next = 0;
+  return true;
 }
 
 bool ScriptRunner::ResumeDue() const {
@@ -119,6 +132,7 @@ void ScriptRunner::HoldDeployment() {
     return;
   }
   if (!done) {
+    if (const auto along = _deployment->SweepPointer(_runtime.TimeData().time)) _pointer.MoveTo(*along);
     _resumeFrame = _runtime.TimeData().frameCount + 1;
     return;
   }
@@ -173,10 +187,12 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         throw std::runtime_error("there is no battle in the open scene");
       _outcomeDeadline = time.time + command.numbers[0];
       break;
-    case CommandKind::Deploy: {
-      auto [deployment, gesture] =
-          HeldDeployment::Begin(_runtime, targets, command.argument, static_cast<float>(command.numbers[0]),
-                                static_cast<float>(command.numbers[1]), static_cast<int>(command.numbers[2]));
+    case CommandKind::Deploy:
+    case CommandKind::Sweep: {
+      const bool sweeps = command.kind == CommandKind::Sweep;
+      const auto to = sweeps ? std::optional(GroundPoint(command, 2)) : std::nullopt;
+      auto [deployment, gesture] = HeldDeployment::Begin(_runtime, targets, command.argument, GroundPoint(command),
+                                                         static_cast<int>(command.numbers.back()), to);
       _deployment = std::move(deployment);
       Begin(std::move(gesture));
       break;

@@ -7,6 +7,7 @@
 // names its line.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ struct ScriptOptions {
   std::string stateOut;
   // Where `dump` without a file writes (standard output when unset).
   std::ostream* dumpStream = nullptr;
+  // Asked for the next commands whenever the given ones have all run, so that
+  // a player who decides as it goes (a bot) can feed the runner; it answers
+  // from the game's state in that frame. An empty answer ends the script.
+  std::function<std::vector<ScriptCommand>()> moreCommands;
 };
 
 class ScriptRunner {
@@ -59,6 +64,7 @@ class ScriptRunner {
 
  private:
   void Advance();
+  bool TakeMoreCommands();
   bool ResumeDue() const;
   void PlayGestureFrame();
   void Execute(const ScriptCommand& command);

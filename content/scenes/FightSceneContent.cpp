@@ -27,12 +27,18 @@ Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 // What each level's win pays: the bounty of the level that comes next. A lost
 // battle pays its own level's bounty in proportion to the castle destroyed.
 const std::vector<int> BountyList{150, 250, 350, 450, 600, 750, 900, 1050, 1250, 1500};
+// Past the list a level pays this much more than the one before it: enough
+// for a unit upgrade or a cell a level, without the balance running away
+// from what the board can still spend it on.
+constexpr int AfterListBounty = 250;
+constexpr int LateCastlesFrom = 6;
 
 Vantor::Fight::GameStateHandler* BuildOutcome(Vantor::Fight::WarriorsFightSpawner& spawner) {
   Engine::GameObject* object = Runtime().CreateObject("GameStateHandler");
   auto* handler = object->AddComponent<Vantor::Fight::GameStateHandler>();
   handler->_warriorsFightSpawner = &spawner;
   handler->_bountyList = BountyList;
+  handler->_afterListBounty = AfterListBounty;
   handler->_winSound = Audio::AttachSound(object->transform(), "WinSound", Audio::WinClip());
   handler->_failSound = Audio::AttachSound(object->transform(), "FailSound", Audio::FailClip());
   return handler;
@@ -69,6 +75,9 @@ void BuildFightScene() {
   setup->_giantsPickView = ui.pickViews[2];
   setup->_elephantsPickView = ui.pickViews[3];
   for (const std::string& name : Templates::CastleTemplateNames()) setup->_castlesList.push_back({name});
+  // Past the list the castle is drawn from the second half of it, so that a
+  // late level is never one of the first, easy castles again.
+  setup->_castleIndexStartRandomIndex = LateCastlesFrom;
   setup->_castleSpawnPoint = arena.castleSpawnPoint;
   setup->_castleHealthView = ui.castleHealthView;
   setup->_gameStateHandler = outcome;

@@ -126,6 +126,7 @@ TEST_F(BattleScenarioTest, ScriptedDeploymentsThatCannotBeDoneNameTheirLine) {
       {intoBattle + "deploy Archer 0 -14 1\n", "no Archer is left in reserve"},
       {intoBattle + "deploy Swordman 0 6 1\n",
        "no Swordman was deployed at (0, 6) for 2 seconds: is the point on the deployment ground?"},
+      {intoBattle + "sweep Swordman 0 6 2 7 1\n", "no Swordman was deployed between (0, 6) and (2, 7) for 2 seconds"},
       {intoBattle + "wait-outcome 1\n", "the battle did not end within 1 seconds"},
   };
   for (const auto& [script, message] : cases) {

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidLine{"DragWorld", "drag-world 1 2 3 4 5 6", CommandKind::DragWorld, {1, 2, 3, 4, 5, 6}, ""},
                       ValidLine{"DragCell", "drag-cell 0 7", CommandKind::DragCell, {0, 7}, ""},
                       ValidLine{"Deploy", "deploy Archer -2 -14.5 3", CommandKind::Deploy, {-2, -14.5, 3}, "Archer"},
+                      ValidLine{"Sweep", "sweep Giant -5 -13 5 -12 2", CommandKind::Sweep, {-5, -13, 5, -12, 2}, "Giant"},
                       ValidLine{"WaitOutcome", "wait-outcome 90", CommandKind::WaitOutcome, {90}, ""},
                       ValidLine{"ClickANameWithASpace", "click Battle Button", CommandKind::Click, {}, "Battle Button"},
                       ValidLine{"Screenshot", "screenshot shots/board.png", CommandKind::Screenshot, {},
@@ -111,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"DeployingNobody", "deploy Giant 0 -14 0",
                 "script line 2 (deploy Giant 0 -14 0): '0' is not a whole number of 1 or more; write it as: deploy "
                 "KIND X Z COUNT"},
+        BadLine{"SweepingNobody", "sweep Giant 0 -14 2 -14 0.5",
+                "script line 2 (sweep Giant 0 -14 2 -14 0.5): '0.5' is not a whole number of 1 or more; write it as: "
+                "sweep KIND X1 Z1 X2 Z2 COUNT"},
         BadLine{"NegativeOutcomeWait", "wait-outcome -5",
                 "script line 2 (wait-outcome -5): a wait cannot be negative; write it as: wait-outcome SECONDS"},
         BadLine{"ClickWithoutAName", "click",

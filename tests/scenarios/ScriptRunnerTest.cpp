@@ -185,6 +185,20 @@ TEST_F(ScriptRunnerTest, QuitEndsTheScriptThroughTheQuitNotification) {
   EXPECT_EQ(runner->Conclude(), 0);
 }
 
+TEST_F(ScriptRunnerTest, AFeedIsAskedForMoreOnceTheLastCommandsHaveRunUntilItHasNone) {
+  // Each answer sees the effect of the one before: a player deciding as it goes.
+  std::vector<int> clicksWhenAsked;
+  Automation::ScriptOptions options;
+  options.moreCommands = [&] {
+    clicksWhenAsked.push_back(playClicks);
+    return Automation::ScriptParser::Parse(playClicks < 2 ? "click Play\n" : "");
+  };
+  Run("tap 1 1\n", options);
+  EXPECT_EQ(runner->GetStatus(), ScriptRunner::Status::Completed);
+  EXPECT_EQ(clicksWhenAsked, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(runtime->HasQuit());
+}
+
 TEST_F(ScriptRunnerTest, WithoutQuittingWhenDoneTheGameGoesOn) {
   Automation::ScriptOptions options;
   options.quitWhenDone = false;

@@ -16,9 +16,10 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-ExecutableResult RunExecutable(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+ExecutableResult RunExecutable(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                               int timeLimitSeconds) {
   // A run that would never end is stopped, and shows as timeout's exit code 124.
-  std::string command = "timeout --kill-after=5 " + std::to_string(RunTimeLimitSeconds) + " env -u DISPLAY -u WAYLAND_DISPLAY";
+  std::string command = "timeout --kill-after=5 " + std::to_string(timeLimitSeconds) + " env -u DISPLAY -u WAYLAND_DISPLAY";
   for (const std::string& variable : environment) command += " " + Quoted(variable);
   command += " " + Quoted(MERGESIEGE_EXECUTABLE);
   for (const std::string& argument : arguments) command += " " + Quoted(argument);

@@ -16,8 +16,9 @@ constexpr int TimedOutExitCode = 124;
 
 // Runs the executable without a display, with the arguments and the
 // environment variables given as NAME=VALUE on top of this process's; a run
-// still going after RunTimeLimitSeconds is stopped with TimedOutExitCode.
+// still going after `timeLimitSeconds` is stopped with TimedOutExitCode.
 ExecutableResult RunExecutable(const std::vector<std::string>& arguments,
-                               const std::vector<std::string>& environment = {});
+                               const std::vector<std::string>& environment = {},
+                               int timeLimitSeconds = RunTimeLimitSeconds);
 
 }  // namespace Testing
