@@ -15,7 +15,7 @@ namespace {
 [[noreturn]] void Refuse(const std::string& reason) { throw std::runtime_error(reason); }
 
 WarriorType KindNamed(const std::string& name) {
-  for (WarriorType kind : {WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant, WarriorType::Elephant})
+  for (WarriorType kind : AllWarriorTypes)
     if (ToString(kind) == name) return kind;
   Refuse(fmt::format("unknown warrior kind '{}': the kinds are Swordman, Archer, Giant and Elephant", name));
 }

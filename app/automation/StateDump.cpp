@@ -1,6 +1,5 @@
 #include "app/automation/StateDump.h"
 
-#include <array>
 #include <filesystem>
 
 #include "engine/analytics/AnalyticsLog.h"
@@ -54,9 +53,6 @@ json OfferEntry(int offer, const Vantor::Merge::CellToBuy* cellToBuy, const Vant
           {"onOffer", cellToBuy != nullptr && cellToBuy == handler.CurrentCellToBuy()},
           {"cellIndex", cellIndex}};
 }
-
-constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
-                                           WarriorType::Elephant};
 
 json CastleEntry(const Vantor::Fight::Castle* castle) {
   if (castle == nullptr) return nullptr;
@@ -129,7 +125,7 @@ std::optional<json> StateDump::Battle() const {
   const auto* setup = _runtime.FindObjectOfType<Vantor::Fight::BattleSceneLoad>();
   const auto* handler = _runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>();
   json reserves = json::object();
-  for (WarriorType kind : Kinds) reserves[ToString(kind)] = spawner->ReserveOf(kind).size();
+  for (WarriorType kind : AllWarriorTypes) reserves[ToString(kind)] = spawner->ReserveOf(kind).size();
   const auto picked = spawner->CurrentKind();
   const Vantor::Fight::Castle* castle = setup != nullptr ? setup->CurrentCastle() : nullptr;
   json battle{{"level", handler != nullptr ? handler->LevelNumber() : 0},

@@ -27,8 +27,7 @@ using Engine::Color;
 using Engine::MeshFactory;
 using Engine::Vector3;
 
-constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
-                                           WarriorType::Elephant};
+constexpr auto& Kinds = AllWarriorTypes;
 
 // Trim of each level, from plain iron to gold: the player reads the level off the metal.
 Color Trim(int level) {

@@ -2,6 +2,7 @@
 // The kind of a warrior everywhere except on the purchase buttons.
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ enum class WarriorType : std::int32_t {
   Giant = 2,
   Elephant = 3,
 };
+
+// The four kinds, in the order of their values.
+inline constexpr std::array<WarriorType, 4> AllWarriorTypes{WarriorType::Swordman, WarriorType::Archer,
+                                                            WarriorType::Giant, WarriorType::Elephant};
 
 // The member's name ("Elephant"); a value without a name is written as its number.
 std::string ToString(WarriorType type);

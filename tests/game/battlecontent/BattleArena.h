@@ -36,8 +36,7 @@ struct BattleSwitch {
 
 class BattleArena {
  public:
-  static constexpr std::array<WarriorType, 4> Kinds{WarriorType::Swordman, WarriorType::Archer, WarriorType::Giant,
-                                                    WarriorType::Elephant};
+  static constexpr auto& Kinds = AllWarriorTypes;
   // Between two neighbours of a block, and from each front line to the middle.
   static constexpr float Spacing = 2.5f;
   static constexpr float FrontLine = 8.0f;
