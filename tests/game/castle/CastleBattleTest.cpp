@@ -20,6 +20,7 @@
 #include "game/battle/ai/CombatTasks.h"
 #include "game/board/MergeObject.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/battlecontent/BattleArena.h"
 #include "tests/support/CaseName.h"
 
 namespace Testing {
@@ -122,32 +123,20 @@ class CastleBattleTest : public CastleArenaTest, public ::testing::WithParamInte
     return board;
   }
 
-  // Every unit of every stack, in a line on the player's side facing the castle.
+  // Every unit of every stack, in a line on the player's side facing the castle, sent in as the deployment does.
   std::vector<Engine::Ref<Warrior>> Deploy() {
     std::vector<Engine::Ref<Warrior>> deployed;
     float x = -4;
     for (const Stack& stack : GetParam().board) {
       for (int unit = 0; unit < stack.amount; ++unit) {
-        Engine::GameObject* object =
-            runtime->Templates().Instantiate(WarriorTemplateName(stack.kind, stack.level), {x, 0, -10}, {});
+        deployed.emplace_back(BattleArena::Place(*runtime, WarriorTemplateName(stack.kind, stack.level), {x, 0, -10}, 0));
         x += 1.5f;
-        object->GetComponent<Vantor::Merge::MergeObject>()->RotateModelInFightScene();
-        deployed.emplace_back(object->GetComponent<Warrior>());
       }
     }
     Step();
-    for (auto& warrior : deployed) {
-      warrior->transform().SetLocalScale(warrior->_unitFightScale);
-      warrior->_behaviorTree->SetEnabled(true);
-      warrior->_navMeshAgent->SetEnabled(true);
-    }
+    auto* outcome = Make("GameStateHandler")->AddComponent<Vantor::Fight::GameStateHandler>();
+    for (auto& warrior : deployed) BattleSwitch::On(*warrior, *outcome);
     return deployed;
-  }
-
-  static int Alive(const std::vector<Engine::Ref<Warrior>>& side) {
-    int alive = 0;
-    for (const auto& warrior : side) alive += warrior && warrior->IsAlive() ? 1 : 0;
-    return alive;
   }
 };
 
@@ -165,18 +154,18 @@ TEST_P(CastleBattleTest, TheBattleEndsAsTheBoardDeserves) {
   Step();
   const std::vector<Engine::Ref<Warrior>> players = Deploy();
 
-  for (int second = 0; second < 150 && castle->IsAlive() && Alive(players) > 0; ++second) StepSeconds(1);
+  for (int second = 0; second < 150 && castle->IsAlive() && BattleArena::Alive(players) > 0; ++second) StepSeconds(1);
   if (!GetParam().playerWins) {
-    EXPECT_EQ(Alive(players), 0);
+    EXPECT_EQ(BattleArena::Alive(players), 0);
     EXPECT_TRUE(castle->IsAlive());
     EXPECT_EQ(deaths, 0);
     return;
   }
   ASSERT_FALSE(castle->IsAlive()) << castle->CurrentHealth() << " left of " << castle->MaxHealth() << ", "
-                                  << Alive(players) << " warriors alive";
+                                  << BattleArena::Alive(players) << " warriors alive";
   EXPECT_EQ(deaths, 1);
   Step();
-  EXPECT_EQ(Alive(defenders), 0);
+  EXPECT_EQ(BattleArena::Alive(defenders), 0);
   StepSeconds(2);
   int fallen = 0;
   for (const auto& part : parts) fallen += !part->IsKinematic() && part->transform().Position().y < 1.0f ? 1 : 0;
