@@ -30,7 +30,8 @@ class GameObject : public Object {
   const Transform& transform() const { return _transform; }
 
   bool ActiveSelf() const { return _activeSelf; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date by SetActive and re-parenting, so that reading it costs nothing.
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
   Scene* GetScene() const { return _scene; }
@@ -97,6 +98,8 @@ class GameObject : public Object {
   void OnParentChanging(Transform* newParent);
   void OnParentChanged();
   void SetSceneRecursive(Scene* scene);
+  // Works the flag out again here and below, after this object's own flag or its parent changed.
+  void RefreshActiveInHierarchy();
 
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
 
@@ -105,6 +108,7 @@ class GameObject : public Object {
   size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;  // this object and every one above it active
   bool _dormant = false;
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent

@@ -284,14 +284,18 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr || object->_dormant) return;
   GameObject& root = object->transform().Root()->gameObject();
   if (root._scene == _survivors.get()) return;
-  RemoveRoot(root);
-  SetRootScene(root, _survivors.get());
+  MoveRootToScene(root, _survivors.get());
 }
 
 void Runtime::MoveGameObjectToScene(GameObject* object, Scene& scene) {
   if (object == nullptr || object->transform().Parent() != nullptr || object->_scene == &scene) return;
-  RemoveRoot(*object);
-  SetRootScene(*object, &scene);
+  MoveRootToScene(*object, &scene);
+}
+
+void Runtime::MoveRootToScene(GameObject& root, Scene* scene) {
+  RemoveRoot(root);
+  SetRootScene(root, scene);
+  ++_rootSceneMoves;
 }
 
 bool Runtime::IsFoundBySearch(const Component& component) {
@@ -460,7 +464,10 @@ void Runtime::LoadPendingScene() {
   auto scene = std::make_unique<Scene>(entry->name, request->buildIndex);
   Scene* raw = scene.get();
   _loadedScenes.insert(_loadedScenes.begin(), std::move(scene));
-  for (GameObject* orphan : std::exchange(_orphansForNextScene, {})) SetRootScene(*orphan, raw);
+  for (GameObject* orphan : std::exchange(_orphansForNextScene, {})) {
+    SetRootScene(*orphan, raw);
+    ++_rootSceneMoves;
+  }
 
   // Build the objects without hooks, deliver the argument, then run creation
   // and enable steps in hierarchy order. First-start follows next frame.

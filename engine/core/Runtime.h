@@ -104,6 +104,16 @@ class Runtime {
     return found;
   }
 
+  // Scene, root and sibling places from the root down: a search meets a
+  // component with a smaller position first.
+  std::vector<size_t> SearchPosition(const Component& component);
+  // Grows with every change that may alter the order in which a search
+  // meets components it met before: re-parenting, sibling moves, roots
+  // moving between scenes. New objects and components join without it.
+  std::uint64_t SearchOrderChangeCount() const {
+    return Transform::HierarchyChangeCount() + Transform::SiblingMoveCount() + _rootSceneMoves;
+  }
+
   // Runs one frame of the given real length (see the comment in Runtime.cpp).
   void Frame(float unscaledDeltaTime);
   void RunFrames(int count, float unscaledDeltaTime = 1.0f / 60.0f);
@@ -192,9 +202,8 @@ class Runtime {
   void RemoveRoot(GameObject& object);
   void SetRootScene(GameObject& object, Scene* scene);
   static bool SafeCall(const char* hook, const std::function<void()>& call);
-  // Scene, root and sibling places from the root down: a search meets a
-  // component with a smaller position first.
-  std::vector<size_t> SearchPosition(const Component& component);
+  // A root goes to another scene as it is.
+  void MoveRootToScene(GameObject& root, Scene* scene);
 
   RuntimeConfig _config;
   Runtime* _previous = nullptr;
@@ -213,6 +222,7 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // in creation order; empty slots until compaction
   size_t _objectHoles = 0;
+  std::uint64_t _rootSceneMoves = 0;
   std::vector<std::unique_ptr<GameObject>> _dormantObjects;
   std::vector<std::unique_ptr<Scene>> _loadedScenes;  // active scene first
   std::unique_ptr<Scene> _survivors;

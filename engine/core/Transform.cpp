@@ -30,13 +30,17 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
   Moved();
+  _owner.RefreshActiveInHierarchy();
 }
 
 namespace {
 std::uint64_t hierarchyChanges = 0;
-}
+std::uint64_t siblingMoves = 0;
+}  // namespace
 
 std::uint64_t Transform::HierarchyChangeCount() { return hierarchyChanges; }
+
+std::uint64_t Transform::SiblingMoveCount() { return siblingMoves; }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
@@ -51,6 +55,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   _parent = parent;
   if (parent != nullptr) parent->_children.push_back(this);
   Moved();
+  _owner.RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
     const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
@@ -72,6 +77,7 @@ void Transform::SetAsLastSibling() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   siblings.push_back(this);
+  ++siblingMoves;
 }
 
 void Transform::Moved() {
