@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,13 +51,13 @@ class GameObject : public Object {
 
   template <class T> T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) return typed;
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) return typed;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
     return found;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -86,6 +87,16 @@ class GameObject : public Object {
   friend class Component;
   friend class TemplateLibrary;
   friend class Scene;
+
+  // The component as a T, or null. A component of exactly that class is
+  // recognised by the address of its type's record alone (one record per
+  // type in the program): the full cast, which compares type names up the
+  // class tree, is the costly part of a lookup.
+  template <class T> static T* As(Component& component) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (&typeid(component) == &typeid(T)) return static_cast<T*>(&component);
+    return dynamic_cast<T*>(&component);
+  }
 
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;

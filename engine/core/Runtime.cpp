@@ -409,32 +409,28 @@ void Runtime::OnComponentEnabledChanged(Component& component) {
 void Runtime::DeliverAwakeAndEnable(GameObject& object) {
   if (!object.ActiveInHierarchy()) return;
   // Hooks may add components or children: walk what was there at the start.
-  std::vector<Ref<Component>> components;
-  for (auto& c : object._components) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    Component* c = ref.Get();
+  const WalkFrame components(_walkedComponents, object._components, &Runtime::ComponentOf);
+  for (size_t i = 0; i < components.Count(); ++i) {
+    Component* c = components[i];
     if (c == nullptr || c->_destroyPending || !object.ActiveInHierarchy()) continue;
     if (!c->_awakened) RunAwake(*c);
     if (EnableIsDue(*c)) RunEnable(*c);
   }
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
-  for (auto& child : children)
-    if (child && child->ActiveSelf()) DeliverAwakeAndEnable(*child.Get());
+  const WalkFrame children(_walkedChildren, object.transform().Children(), &Runtime::ObjectOf);
+  for (size_t i = 0; i < children.Count(); ++i)
+    if (GameObject* child = children[i]; child != nullptr && child->ActiveSelf()) DeliverAwakeAndEnable(*child);
 }
 
 void Runtime::DeliverDisable(GameObject& object) {
-  std::vector<Ref<Component>> components;
-  for (auto& c : object._components) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    if (Component* c = ref.Get()) RunDisableIfEnabled(*c);
-  }
+  const WalkFrame components(_walkedComponents, object._components, &Runtime::ComponentOf);
+  for (size_t i = 0; i < components.Count(); ++i)
+    if (Component* c = components[i]) RunDisableIfEnabled(*c);
   _routines.StopAllOf(object);
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
-  for (auto& child : children)
-    if (child && child->ActiveSelf()) DeliverDisable(*child.Get());
+  const WalkFrame children(_walkedChildren, object.transform().Children(), &Runtime::ObjectOf);
+  for (size_t i = 0; i < children.Count(); ++i)
+    if (GameObject* child = children[i]; child != nullptr && child->ActiveSelf()) DeliverDisable(*child);
 }
+
 
 void Runtime::OnHierarchyActivated(GameObject& object) {
   if (!IsBuilding()) DeliverAwakeAndEnable(object);

@@ -194,6 +194,30 @@ class Runtime {
   void RunEnable(Component& component);
   void RunDisableIfEnabled(Component& component);
   void DeliverDisable(GameObject& object);
+  static GameObject* ObjectOf(const Transform* transform) { return &transform->gameObject(); }
+  static Component* ComponentOf(const std::unique_ptr<Component>& component) { return component.get(); }
+  // Handles to what a walk met at one object (hooks may add, remove and
+  // destroy as it goes), pushed on a stack that nested walks share and
+  // popped when the walk leaves the object: no list is made per object.
+  template <class T>
+  class WalkFrame {
+   public:
+    template <class Range, class Handle>
+    WalkFrame(std::vector<Ref<T>>& stack, const Range& items, Handle handle) : _stack(stack), _begin(stack.size()) {
+      for (const auto& item : items) stack.emplace_back(handle(item));
+      _count = stack.size() - _begin;
+    }
+    ~WalkFrame() { _stack.resize(_begin); }
+    WalkFrame(const WalkFrame&) = delete;
+    WalkFrame& operator=(const WalkFrame&) = delete;
+    size_t Count() const { return _count; }
+    T* operator[](size_t i) const { return _stack[_begin + i].Get(); }
+
+   private:
+    std::vector<Ref<T>>& _stack;
+    size_t _begin;
+    size_t _count;
+  };
   void Register(Component& component);
   void Unregister(Component& component);
   // Destroyed components and objects leave holes in their lists; these close them.
@@ -231,6 +255,8 @@ class Runtime {
   std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
   size_t _registryHoles = 0;
   std::vector<GameObject*> _destroyQueue;
+  std::vector<Ref<Component>> _walkedComponents;
+  std::vector<Ref<GameObject>> _walkedChildren;
   std::vector<Component*> _componentDestroyQueue;
   struct TimedDestroy {
     Ref<GameObject> object;
