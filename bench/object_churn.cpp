@@ -14,6 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/RenderScene.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/battle/ai/CombatTasks.h"
 #include "game/shell/Singleton.h"
@@ -121,6 +122,14 @@ class WarriorArmy {
   std::vector<std::string> _names;
   std::vector<GameObject*> _warriors;
 };
+
+// The frame's draw list of a battle of 300 warriors: the renderers and their sub-meshes in scene order.
+void DrawListOf300Warriors(benchmark::State& state) {
+  WarriorArmy army;
+  army.SpawnAll(300);
+  for (auto _ : state) benchmark::DoNotOptimize(RenderScene::Meshes(Runtime::Current()));
+}
+BENCHMARK(DrawListOf300Warriors)->Unit(benchmark::kMillisecond);
 
 void SpawnWarriors(benchmark::State& state) {
   WarriorArmy army;
