@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -88,14 +89,19 @@ class GameObject : public Object {
   friend class TemplateLibrary;
   friend class Scene;
 
-  // The component as a T, or null. A component of exactly that class is
-  // recognised by the address of its type's record alone (one record per
-  // type in the program): the full cast, which compares type names up the
-  // class tree, is the costly part of a lookup.
+  // The component as a T, or null. The full cast, which compares type names
+  // up the class tree, is the costly part of a lookup; whether a class is a
+  // T never changes, so a component of exactly class T is recognised by its
+  // type record alone, and a class once found not to be a T is remembered.
   template <class T> static T* As(Component& component) {
+    const std::type_info* type = &typeid(component);
     if constexpr (std::is_base_of_v<Component, T>)
-      if (&typeid(component) == &typeid(T)) return static_cast<T*>(&component);
-    return dynamic_cast<T*>(&component);
+      if (type == &typeid(T)) return static_cast<T*>(&component);
+    static std::unordered_set<const std::type_info*> notT;
+    if (notT.count(type) > 0) return nullptr;
+    T* typed = dynamic_cast<T*>(&component);
+    if (typed == nullptr) notT.insert(type);
+    return typed;
   }
 
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
