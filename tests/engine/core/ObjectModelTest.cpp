@@ -21,6 +21,14 @@ class Tracked : public Component {
   Listed<Tracked> _listing{*this};
 };
 
+class Shape : public Component {};
+class Round : public Shape {};
+class Clickable {
+ public:
+  virtual ~Clickable() = default;
+};
+class Knob : public Round, public Clickable {};
+
 class ObjectModelTest : public Testing::EngineFixture {
  protected:
   // What the kept list gives a search, next to what the search itself finds.
@@ -45,6 +53,22 @@ TEST_F(ObjectModelTest, AHandleToADestroyedObjectStaysEmptyWhenANewObjectTakesIt
   EXPECT_FALSE(gone);
   EXPECT_EQ(gone, nullptr);
   for (const auto& successor : successors) EXPECT_TRUE(successor);
+}
+
+TEST_F(ObjectModelTest, LookupsFindEachKindThroughItsClassItsBasesAndItsInterfacesTimeAfterTime) {
+  GameObject* object = Make();
+  auto* tracked = object->AddComponent<Tracked>();
+  auto* round = object->AddComponent<Round>();
+  auto* knob = object->AddComponent<Knob>();
+  for (int pass = 0; pass < 3; ++pass) {  // the later passes answer from what the first learnt
+    EXPECT_EQ(object->GetComponent<Tracked>(), tracked);
+    EXPECT_EQ(object->GetComponent<Shape>(), round);
+    EXPECT_EQ(object->GetComponent<Round>(), round);
+    EXPECT_EQ(object->GetComponent<Knob>(), knob);
+    EXPECT_EQ(object->GetComponent<Clickable>(), knob);
+    EXPECT_EQ(object->GetComponents<Shape>(), (std::vector<Shape*>{round, knob}));
+    EXPECT_EQ(Make()->GetComponent<Shape>(), nullptr);
+  }
 }
 
 TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
