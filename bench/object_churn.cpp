@@ -14,6 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
+#include "engine/graphics/RenderScene.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/battle/ai/CombatTasks.h"
 #include "game/shell/Singleton.h"
@@ -48,16 +49,20 @@ GameObject* MakeProp(Runtime& runtime, int index) {
   return root;
 }
 
+// Kept out of line, so that an instruction count can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*CreateAndDestroyProps*').
+[[gnu::noinline]] void CreateAndDestroyProps(Runtime& runtime, std::vector<GameObject*>& props) {
+  for (size_t i = 0; i < props.size(); ++i) props[i] = MakeProp(runtime, static_cast<int>(i));
+  runtime.Frame(FrameTime);
+  for (GameObject* prop : props) runtime.Destroy(prop);
+  runtime.Frame(FrameTime);
+}
+
 void CreateAndDestroyObjects(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto runtime = MakeRuntime();
   std::vector<GameObject*> props(static_cast<size_t>(count));
-  for (auto _ : state) {
-    for (int i = 0; i < count; ++i) props[static_cast<size_t>(i)] = MakeProp(*runtime, i);
-    runtime->Frame(FrameTime);
-    for (GameObject* prop : props) runtime->Destroy(prop);
-    runtime->Frame(FrameTime);
-  }
+  for (auto _ : state) CreateAndDestroyProps(*runtime, props);
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(CreateAndDestroyObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -96,11 +101,12 @@ class WarriorArmy {
     _runtime->Frame(FrameTime);
   }
 
-  void SpawnAll(int count) {
+  // Out of line, as CreateAndDestroyProps.
+  [[gnu::noinline]] void SpawnAll(int count) {
     for (int i = 0; i < count; ++i) _warriors.push_back(Spawn(_names[static_cast<size_t>(i) % _names.size()], i));
     _runtime->Frame(FrameTime);
   }
-  void DestroyAll() {
+  [[gnu::noinline]] void DestroyAll() {
     for (GameObject* warrior : _warriors) _runtime->Destroy(warrior);
     _warriors.clear();
     _runtime->Frame(FrameTime);
@@ -116,6 +122,14 @@ class WarriorArmy {
   std::vector<std::string> _names;
   std::vector<GameObject*> _warriors;
 };
+
+// The frame's draw list of a battle of 300 warriors: the renderers and their sub-meshes in scene order.
+void DrawListOf300Warriors(benchmark::State& state) {
+  WarriorArmy army;
+  army.SpawnAll(300);
+  for (auto _ : state) benchmark::DoNotOptimize(RenderScene::Meshes(Runtime::Current()));
+}
+BENCHMARK(DrawListOf300Warriors)->Unit(benchmark::kMillisecond);
 
 void SpawnWarriors(benchmark::State& state) {
   WarriorArmy army;

@@ -5,7 +5,6 @@
 #include "content/templates/ModelParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/graphics/MeshFactory.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/physics/SphereCollider.h"
@@ -50,8 +49,8 @@ void BuildArrow(Engine::GameObject& root) {
   arrow->_brokenArrowTemplate = {BrokenArrowTemplate};
   arrow->_collisionEffect = {ArrowSparkParticle};
   arrow->_flyArrowSound = Audio::AttachSound(root.transform(), "FlySound", Audio::ArrowClip());
-  Part(root.transform(), "Shaft", Engine::MeshFactory::Cylinder(0.03f, 0.8f, 6), Shaft, {{}, {90, 0, 0}});
-  Part(root.transform(), "Fletching", Engine::MeshFactory::Box({0.12f, 0.02f, 0.15f}), Fletching, {{0, 0, -0.35f}});
+  Part(root.transform(), "Shaft", Shapes::Cylinder(0.03f, 0.8f, 6), Shaft, {{}, {90, 0, 0}});
+  Part(root.transform(), "Fletching", Shapes::Box({0.12f, 0.02f, 0.15f}), Fletching, {{0, 0, -0.35f}});
   auto* tip = root.AddComponent<Engine::SphereCollider>();
   tip->SetRadius(0.15f);
   tip->SetIsTrigger(true);
@@ -64,7 +63,7 @@ void BuildBrokenArrow(Engine::GameObject& root) {
   broken->_setterColor._targetColor = Engine::Color(Shaft.r, Shaft.g, Shaft.b, 0);
   broken->_setterColor._duration = BrokenArrowLifeTime;
   for (float side : {-1.0f, 1.0f}) {
-    Engine::GameObject* half = Part(root.transform(), "Segment", Engine::MeshFactory::Cylinder(0.03f, 0.4f, 6), Shaft,
+    Engine::GameObject* half = Part(root.transform(), "Segment", Shapes::Cylinder(0.03f, 0.4f, 6), Shaft,
                                     {{0.1f * side, 0.05f, 0}, {90, 25 * side, 0}});
     broken->_arrowSegments.emplace_back(half->AddComponent<Vantor::Fight::ArrowSegment>());
     broken->_setterColor._meshRenderers.emplace_back(half->GetComponent<Engine::MeshRenderer>());

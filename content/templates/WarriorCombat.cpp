@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/audio/BattleSounds.h"
@@ -121,7 +123,7 @@ Engine::Behaviour::NodeDescription Find(TypeDetectableTarget kind) {
 
 // Walks to the enemy held in the tree and strikes it while it is in reach;
 // once it is gone, looks for the next one: the side's warriors first, then the castle.
-std::shared_ptr<const Engine::Behaviour::TreeDescription> HuntingTree(WarriorType kind, WarriorSide side) {
+std::shared_ptr<const Engine::Behaviour::TreeDescription> BuildHuntingTree(WarriorType kind, WarriorSide side) {
   const KindCombat& combat = CombatOf(kind);
   const float pause = combat.swingLength;
   std::vector<Engine::Behaviour::NodeDescription> choices{Nodes::Sequence(
@@ -151,6 +153,14 @@ std::shared_ptr<const Engine::Behaviour::TreeDescription> HuntingTree(WarriorTyp
                             {DistanceVariable, 0.0f}};
   description->root = Nodes::Selector(std::move(choices));
   return description;
+}
+
+// Every warrior of a kind and side hunts by the same tree, described once.
+std::shared_ptr<const Engine::Behaviour::TreeDescription> HuntingTree(WarriorType kind, WarriorSide side) {
+  static std::map<std::pair<WarriorType, WarriorSide>, std::shared_ptr<const Engine::Behaviour::TreeDescription>> trees;
+  auto found = trees.find({kind, side});
+  if (found == trees.end()) found = trees.emplace(std::pair{kind, side}, BuildHuntingTree(kind, side)).first;
+  return found->second;
 }
 
 void AddBody(Engine::GameObject& root, const KindCombat& combat, WarriorSide side) {

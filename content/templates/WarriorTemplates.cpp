@@ -10,7 +10,6 @@
 #include "content/ui/UiFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
-#include "engine/graphics/MeshFactory.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/Warrior.h"
@@ -24,7 +23,6 @@ namespace Content::Templates {
 namespace {
 
 using Engine::Color;
-using Engine::MeshFactory;
 using Engine::Vector3;
 
 constexpr auto& Kinds = AllWarriorTypes;
@@ -64,64 +62,64 @@ Vector3 OnArm(WarriorType kind, Vector3 inBody) { return inBody - CombatOf(kind)
 
 // Each builder returns the arm the attack swings.
 Engine::Transform& BuildSwordsman(Engine::Transform& body, int level, Color tunic) {
-  BodyPart(body, "Torso", MeshFactory::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
-  BodyPart(body, "Head", MeshFactory::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
-  Part(body, "Helmet", MeshFactory::Cone(0.25f, 0.3f, 10), Trim(level), {{0, 1.55f, 0}});
+  BodyPart(body, "Torso", Shapes::Capsule(0.3f, 1.0f, 10, 3), tunic, {{0, 0.6f, 0}});
+  BodyPart(body, "Head", Shapes::Sphere(0.22f, 10, 6), Skin, {{0, 1.3f, 0}});
+  Part(body, "Helmet", Shapes::Cone(0.25f, 0.3f, 10), Trim(level), {{0, 1.55f, 0}});
   Engine::Transform& arm = MakeArm(body, WarriorType::Swordman);
-  Part(arm, "Sword", MeshFactory::Box({0.08f, 0.8f, 0.04f}), Trim(level),
+  Part(arm, "Sword", Shapes::Box({0.08f, 0.8f, 0.04f}), Trim(level),
        {OnArm(WarriorType::Swordman, {0.42f, 0.8f, -0.15f}), {0, 0, -15}});
   if (level >= 2)
-    Part(body, "Shield", MeshFactory::Cylinder(0.28f, 0.06f, 12), Trim(level), {{-0.36f, 0.7f, -0.1f}, {0, 0, 90}});
-  if (level >= 3) Part(body, "Plume", MeshFactory::Sphere(0.1f, 8, 4), Color::FromHex("#D7263D"), {{0, 1.75f, 0}});
+    Part(body, "Shield", Shapes::Cylinder(0.28f, 0.06f, 12), Trim(level), {{-0.36f, 0.7f, -0.1f}, {0, 0, 90}});
+  if (level >= 3) Part(body, "Plume", Shapes::Sphere(0.1f, 8, 4), Color::FromHex("#D7263D"), {{0, 1.75f, 0}});
   if (level >= 4)
-    Part(body, "Cape", MeshFactory::Box({0.55f, 0.8f, 0.05f}), Color::FromHex("#A4161A"), {{0, 0.75f, 0.3f}});
+    Part(body, "Cape", Shapes::Box({0.55f, 0.8f, 0.05f}), Color::FromHex("#A4161A"), {{0, 0.75f, 0.3f}});
   return arm;
 }
 
 Engine::Transform& BuildArcher(Engine::Transform& body, int level, Color cloak) {
-  BodyPart(body, "Torso", MeshFactory::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
-  BodyPart(body, "Head", MeshFactory::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
-  Part(body, "Hood", MeshFactory::Cone(0.26f, 0.35f, 10), cloak, {{0, 1.5f, 0.02f}});
+  BodyPart(body, "Torso", Shapes::Capsule(0.27f, 1.0f, 10, 3), cloak, {{0, 0.6f, 0}});
+  BodyPart(body, "Head", Shapes::Sphere(0.21f, 10, 6), Skin, {{0, 1.28f, 0}});
+  Part(body, "Hood", Shapes::Cone(0.26f, 0.35f, 10), cloak, {{0, 1.5f, 0.02f}});
   Engine::Transform& arm = MakeArm(body, WarriorType::Archer);
-  Part(arm, "Bow", MeshFactory::Cylinder(0.04f, 1.1f, 6), Trim(level),
+  Part(arm, "Bow", Shapes::Cylinder(0.04f, 1.1f, 6), Trim(level),
        {OnArm(WarriorType::Archer, {0.4f, 0.8f, -0.1f}), {0, 0, 8}});
   if (level >= 2)
-    Part(body, "Quiver", MeshFactory::Cylinder(0.1f, 0.6f, 8), Color::FromHex("#7A4E2D"), {{-0.15f, 0.9f, 0.28f}, {20, 0, 0}});
-  if (level >= 3) Part(body, "Belt", MeshFactory::Cylinder(0.31f, 0.08f, 12), Trim(level), {{0, 0.5f, 0}});
-  if (level >= 4) Part(body, "Feather", MeshFactory::Cone(0.06f, 0.35f, 6), Trim(level), {{0.12f, 1.7f, 0}, {0, 0, -30}});
+    Part(body, "Quiver", Shapes::Cylinder(0.1f, 0.6f, 8), Color::FromHex("#7A4E2D"), {{-0.15f, 0.9f, 0.28f}, {20, 0, 0}});
+  if (level >= 3) Part(body, "Belt", Shapes::Cylinder(0.31f, 0.08f, 12), Trim(level), {{0, 0.5f, 0}});
+  if (level >= 4) Part(body, "Feather", Shapes::Cone(0.06f, 0.35f, 6), Trim(level), {{0.12f, 1.7f, 0}, {0, 0, -30}});
   return arm;
 }
 
 Engine::Transform& BuildGiant(Engine::Transform& body, int level, Color hide) {
-  BodyPart(body, "Legs", MeshFactory::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
-  BodyPart(body, "Torso", MeshFactory::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
-  BodyPart(body, "Head", MeshFactory::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
+  BodyPart(body, "Legs", Shapes::Box({0.7f, 0.6f, 0.45f}), Color::FromHex("#5D4037"), {{0, 0.3f, 0}});
+  BodyPart(body, "Torso", Shapes::Box({1.0f, 0.9f, 0.6f}), hide, {{0, 1.05f, 0}});
+  BodyPart(body, "Head", Shapes::Sphere(0.3f, 10, 6), Skin, {{0, 1.75f, 0}});
   Engine::Transform& arm = MakeArm(body, WarriorType::Giant);
-  Part(arm, "Club", MeshFactory::Cylinder(0.12f, 1.3f, 8), Color::FromHex("#6D4C41"),
+  Part(arm, "Club", Shapes::Cylinder(0.12f, 1.3f, 8), Color::FromHex("#6D4C41"),
        {OnArm(WarriorType::Giant, {0.65f, 1.0f, -0.2f}), {0, 0, -25}});
-  Part(body, "Belt", MeshFactory::Box({1.05f, 0.12f, 0.65f}), Trim(level + 1), {{0, 0.7f, 0}});
-  if (level >= 2) Part(body, "Pauldron", MeshFactory::Sphere(0.25f, 8, 4), Trim(level + 1), {{-0.55f, 1.45f, 0}});
-  if (level >= 3) Part(body, "Crown", MeshFactory::Cylinder(0.26f, 0.14f, 10), Trim(4), {{0, 2.05f, 0}});
+  Part(body, "Belt", Shapes::Box({1.05f, 0.12f, 0.65f}), Trim(level + 1), {{0, 0.7f, 0}});
+  if (level >= 2) Part(body, "Pauldron", Shapes::Sphere(0.25f, 8, 4), Trim(level + 1), {{-0.55f, 1.45f, 0}});
+  if (level >= 3) Part(body, "Crown", Shapes::Cylinder(0.26f, 0.14f, 10), Trim(4), {{0, 2.05f, 0}});
   return arm;
 }
 
 Engine::Transform& BuildElephant(Engine::Transform& body, int level, Color headdress) {
   const Color grey = Color::FromHex("#9E9E9E");
   for (float x : {-0.35f, 0.35f})
-    for (float z : {-0.45f, 0.45f}) BodyPart(body, "Leg", MeshFactory::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
-  BodyPart(body, "Torso", MeshFactory::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
-  BodyPart(body, "Head", MeshFactory::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
-  BodyPart(body, "Headdress", MeshFactory::Box({0.5f, 0.12f, 0.4f}), headdress, {{0, 1.5f, -0.85f}});
+    for (float z : {-0.45f, 0.45f}) BodyPart(body, "Leg", Shapes::Cylinder(0.15f, 0.6f, 8), grey, {{x, 0.3f, z}});
+  BodyPart(body, "Torso", Shapes::Sphere(0.5f, 12, 8), grey, {{0, 0.95f, 0}, {}, {1.3f, 1.0f, 1.7f}});
+  BodyPart(body, "Head", Shapes::Sphere(0.35f, 10, 6), grey, {{0, 1.2f, -0.85f}});
+  BodyPart(body, "Headdress", Shapes::Box({0.5f, 0.12f, 0.4f}), headdress, {{0, 1.5f, -0.85f}});
   // The trunk and the tusks lash up at the enemy in front.
   Engine::Transform& arm = MakeArm(body, WarriorType::Elephant);
-  BodyPart(arm, "Trunk", MeshFactory::Cylinder(0.09f, 0.7f, 8), grey,
+  BodyPart(arm, "Trunk", Shapes::Cylinder(0.09f, 0.7f, 8), grey,
            {OnArm(WarriorType::Elephant, {0, 0.8f, -1.1f}), {-15, 0, 0}});
   for (float x : {-0.18f, 0.18f})
-    Part(arm, "Tusk", MeshFactory::Cone(0.05f, 0.35f, 6), Color::FromHex("#FFF8E1"),
+    Part(arm, "Tusk", Shapes::Cone(0.05f, 0.35f, 6), Color::FromHex("#FFF8E1"),
          {OnArm(WarriorType::Elephant, {x, 0.95f, -1.05f}), {-110, 0, 0}});
-  Part(body, "Blanket", MeshFactory::Box({1.1f, 0.08f, 0.9f}), Trim(level + 1), {{0, 1.45f, 0}});
-  if (level >= 2) Part(body, "Howdah", MeshFactory::Box({0.6f, 0.4f, 0.6f}), Color::FromHex("#A4161A"), {{0, 1.7f, 0}});
-  if (level >= 3) Part(body, "Roof", MeshFactory::Cone(0.45f, 0.4f, 8), Trim(4), {{0, 2.1f, 0}});
+  Part(body, "Blanket", Shapes::Box({1.1f, 0.08f, 0.9f}), Trim(level + 1), {{0, 1.45f, 0}});
+  if (level >= 2) Part(body, "Howdah", Shapes::Box({0.6f, 0.4f, 0.6f}), Color::FromHex("#A4161A"), {{0, 1.7f, 0}});
+  if (level >= 3) Part(body, "Roof", Shapes::Cone(0.45f, 0.4f, 8), Trim(4), {{0, 2.1f, 0}});
   return arm;
 }
 

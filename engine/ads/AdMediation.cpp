@@ -33,7 +33,7 @@ void AdMediation::Initialize(std::string_view applicationKey, const AdKinds& kin
   }
   _kinds = kinds;
   _listener = listener;
-  if (const auto* object = dynamic_cast<const Object*>(listener)) _listenerLifetime = object->LifetimeToken();
+  if (const auto* object = dynamic_cast<const Object*>(listener)) _listenerLifetime = object->Id();
   _initialization = InitializationState::Running;
   _initializedAt = Now() + _settings.initSeconds;
 }
@@ -109,7 +109,7 @@ void AdMediation::OnFrame() {
 void AdMediation::FinishInitialization() {
   _initialization = InitializationState::Done;
   _reports.push_back([listener = _listener, lifetime = _listenerLifetime, errors = _settings.initErrors] {
-    if (listener != nullptr && (lifetime == nullptr || lifetime->alive)) listener->OnInitializationFinished(errors);
+    if (listener != nullptr && (!lifetime.IsSet() || lifetime.IsAlive())) listener->OnInitializationFinished(errors);
   });
   for (AdKind kind : {AdKind::Interstitial, AdKind::RewardedVideo}) {
     if (SlotOf(kind).state != SlotState::Waiting) continue;

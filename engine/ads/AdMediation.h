@@ -28,11 +28,11 @@
 #include "engine/ads/AdKind.h"
 #include "engine/ads/AdPresentation.h"
 #include "engine/ads/AdSettings.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 
 class Runtime;
-struct Lifetime;
 
 class AdMediation {
  public:
@@ -112,7 +112,7 @@ class AdMediation {
   double _initializedAt = 0;
   AdKinds _kinds;
   AdInitializationListener* _listener = nullptr;
-  std::shared_ptr<Lifetime> _listenerLifetime;  // set when the listener is an engine Object
+  ObjectId _listenerLifetime;  // set when the listener is an engine Object
   std::array<Slot, KindCount> _slots;
   std::optional<AdPresentation> _showing;
   double _showingEndsAt = 0;

@@ -9,16 +9,19 @@ GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*t
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = &_transform; t != nullptr; t = t->Parent())
-    if (!t->gameObject()._activeSelf) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = _transform.Parent();
+  const bool active = _activeSelf && (parent == nullptr || parent->gameObject()._activeInHierarchy);
+  if (active == _activeInHierarchy) return;  // and so is everything below
+  _activeInHierarchy = active;
+  for (Transform* child : _transform.Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   const bool wasActive = ActiveInHierarchy();
   _activeSelf = active;
+  RefreshActiveInHierarchy();
   if (_dormant) return;
   const bool isActive = ActiveInHierarchy();
   if (wasActive == isActive) return;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,7 +32,8 @@ class GameObject : public Object {
   const Transform& transform() const { return _transform; }
 
   bool ActiveSelf() const { return _activeSelf; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date by SetActive and re-parenting, so that reading it costs nothing.
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
   Scene* GetScene() const { return _scene; }
@@ -49,13 +52,13 @@ class GameObject : public Object {
 
   template <class T> T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) return typed;
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) return typed;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
     return found;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -86,6 +89,21 @@ class GameObject : public Object {
   friend class TemplateLibrary;
   friend class Scene;
 
+  // The component as a T, or null. The full cast, which compares type names
+  // up the class tree, is the costly part of a lookup; whether a class is a
+  // T never changes, so a component of exactly class T is recognised by its
+  // type record alone, and a class once found not to be a T is remembered.
+  template <class T> static T* As(Component& component) {
+    const std::type_info* type = &typeid(component);
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (type == &typeid(T)) return static_cast<T*>(&component);
+    static std::unordered_set<const std::type_info*> notT;
+    if (notT.count(type) > 0) return nullptr;
+    T* typed = dynamic_cast<T*>(&component);
+    if (typed == nullptr) notT.insert(type);
+    return typed;
+  }
+
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (T* c : GetComponents<T>()) found.push_back(c);
@@ -97,6 +115,8 @@ class GameObject : public Object {
   void OnParentChanging(Transform* newParent);
   void OnParentChanged();
   void SetSceneRecursive(Scene* scene);
+  // Works the flag out again here and below, after this object's own flag or its parent changed.
+  void RefreshActiveInHierarchy();
 
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
 
@@ -105,6 +125,7 @@ class GameObject : public Object {
   size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;  // this object and every one above it active
   bool _dormant = false;
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent

@@ -1,33 +1,78 @@
 #pragma once
 // Base of everything that lives in a scene (objects and components) and the
 // handle by which others refer to it across frames.
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 
 namespace Engine {
 
-// Shared by an object and every handle to it. `alive` turns false when the
-// object is really destroyed, at the end of the frame in which it was destroyed.
-struct Lifetime {
-  bool alive = true;
+// Every live object holds a slot of one table. Destroying an object moves its
+// slot on to a new generation and frees it for the next object made, so a
+// handle that remembers (slot, generation) reads as gone without the object
+// and its handles sharing anything on the heap. Objects are made and
+// destroyed on the game's thread only.
+class ObjectSlots {
+ public:
+  static constexpr std::uint32_t NoSlot = UINT32_MAX;
+
+  static ObjectSlots& Table() {
+    static auto* table = new ObjectSlots();  // never destroyed: objects may outlive static destruction
+    return *table;
+  }
+  std::uint32_t Generation(std::uint32_t slot) const { return _generations[slot]; }
+  std::uint32_t Take() {
+    if (_free.empty()) {
+      _generations.push_back(0);
+      return static_cast<std::uint32_t>(_generations.size() - 1);
+    }
+    const std::uint32_t slot = _free.back();
+    _free.pop_back();
+    return slot;
+  }
+  void Release(std::uint32_t slot) {
+    ++_generations[slot];
+    _free.push_back(slot);
+  }
+
+ private:
+  ObjectSlots() = default;
+  std::vector<std::uint32_t> _generations;  // by slot: the generation of its present (or next) object
+  std::vector<std::uint32_t> _free;
+};
+
+// Names one object for as long as it lives; a default one names none.
+class ObjectId {
+ public:
+  ObjectId() = default;
+  bool IsSet() const { return _slot != ObjectSlots::NoSlot; }
+  // True until the end of the frame in which the object was destroyed.
+  bool IsAlive() const { return IsSet() && ObjectSlots::Table().Generation(_slot) == _generation; }
+  friend bool operator==(const ObjectId&, const ObjectId&) = default;
+
+ private:
+  friend class Object;
+  ObjectId(std::uint32_t slot, std::uint32_t generation) : _slot(slot), _generation(generation) {}
+
+  std::uint32_t _slot = ObjectSlots::NoSlot;
+  std::uint32_t _generation = 0;
 };
 
 class Object {
  public:
-  Object() : _lifetime(std::make_shared<Lifetime>()) {}
-  virtual ~Object() { _lifetime->alive = false; }
+  Object() : _slot(ObjectSlots::Table().Take()) {}
+  virtual ~Object() { ObjectSlots::Table().Release(_slot); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::shared_ptr<Lifetime>& LifetimeToken() const { return _lifetime; }
-  // True until the end of the frame in which the object was destroyed.
-  bool IsAlive() const { return _lifetime->alive; }
+  ObjectId Id() const { return {_slot, ObjectSlots::Table().Generation(_slot)}; }
+  bool IsAlive() const { return Id().IsAlive(); }
 
  private:
-  std::shared_ptr<Lifetime> _lifetime;
+  std::uint32_t _slot;
 };
 
 // A handle that reads as empty once its object is destroyed. Reaching through
@@ -38,12 +83,12 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   Ref(T* object)          // NOLINT(google-explicit-constructor)
-      : _lifetime(object != nullptr ? object->LifetimeToken() : nullptr), _object(object) {}
+      : _id(object != nullptr ? object->Id() : ObjectId()), _object(object) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : Ref(static_cast<T*>(other.Get())) {}
 
-  T* Get() const { return _lifetime != nullptr && _lifetime->alive ? _object : nullptr; }
+  T* Get() const { return _id.IsAlive() ? _object : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Checked(); }
   T& operator*() const { return *Checked(); }
@@ -60,7 +105,7 @@ class Ref {
     return object;
   }
 
-  std::shared_ptr<Lifetime> _lifetime;
+  ObjectId _id;
   T* _object = nullptr;
 };
 

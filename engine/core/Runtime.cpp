@@ -284,14 +284,18 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr || object->_dormant) return;
   GameObject& root = object->transform().Root()->gameObject();
   if (root._scene == _survivors.get()) return;
-  RemoveRoot(root);
-  SetRootScene(root, _survivors.get());
+  MoveRootToScene(root, _survivors.get());
 }
 
 void Runtime::MoveGameObjectToScene(GameObject* object, Scene& scene) {
   if (object == nullptr || object->transform().Parent() != nullptr || object->_scene == &scene) return;
-  RemoveRoot(*object);
-  SetRootScene(*object, &scene);
+  MoveRootToScene(*object, &scene);
+}
+
+void Runtime::MoveRootToScene(GameObject& root, Scene* scene) {
+  RemoveRoot(root);
+  SetRootScene(root, scene);
+  ++_rootSceneMoves;
 }
 
 bool Runtime::IsFoundBySearch(const Component& component) {
@@ -405,32 +409,28 @@ void Runtime::OnComponentEnabledChanged(Component& component) {
 void Runtime::DeliverAwakeAndEnable(GameObject& object) {
   if (!object.ActiveInHierarchy()) return;
   // Hooks may add components or children: walk what was there at the start.
-  std::vector<Ref<Component>> components;
-  for (auto& c : object._components) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    Component* c = ref.Get();
+  const WalkFrame components(_walkedComponents, object._components, &Runtime::ComponentOf);
+  for (size_t i = 0; i < components.Count(); ++i) {
+    Component* c = components[i];
     if (c == nullptr || c->_destroyPending || !object.ActiveInHierarchy()) continue;
     if (!c->_awakened) RunAwake(*c);
     if (EnableIsDue(*c)) RunEnable(*c);
   }
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
-  for (auto& child : children)
-    if (child && child->ActiveSelf()) DeliverAwakeAndEnable(*child.Get());
+  const WalkFrame children(_walkedChildren, object.transform().Children(), &Runtime::ObjectOf);
+  for (size_t i = 0; i < children.Count(); ++i)
+    if (GameObject* child = children[i]; child != nullptr && child->ActiveSelf()) DeliverAwakeAndEnable(*child);
 }
 
 void Runtime::DeliverDisable(GameObject& object) {
-  std::vector<Ref<Component>> components;
-  for (auto& c : object._components) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    if (Component* c = ref.Get()) RunDisableIfEnabled(*c);
-  }
+  const WalkFrame components(_walkedComponents, object._components, &Runtime::ComponentOf);
+  for (size_t i = 0; i < components.Count(); ++i)
+    if (Component* c = components[i]) RunDisableIfEnabled(*c);
   _routines.StopAllOf(object);
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().Children()) children.emplace_back(&child->gameObject());
-  for (auto& child : children)
-    if (child && child->ActiveSelf()) DeliverDisable(*child.Get());
+  const WalkFrame children(_walkedChildren, object.transform().Children(), &Runtime::ObjectOf);
+  for (size_t i = 0; i < children.Count(); ++i)
+    if (GameObject* child = children[i]; child != nullptr && child->ActiveSelf()) DeliverDisable(*child);
 }
+
 
 void Runtime::OnHierarchyActivated(GameObject& object) {
   if (!IsBuilding()) DeliverAwakeAndEnable(object);
@@ -460,7 +460,10 @@ void Runtime::LoadPendingScene() {
   auto scene = std::make_unique<Scene>(entry->name, request->buildIndex);
   Scene* raw = scene.get();
   _loadedScenes.insert(_loadedScenes.begin(), std::move(scene));
-  for (GameObject* orphan : std::exchange(_orphansForNextScene, {})) SetRootScene(*orphan, raw);
+  for (GameObject* orphan : std::exchange(_orphansForNextScene, {})) {
+    SetRootScene(*orphan, raw);
+    ++_rootSceneMoves;
+  }
 
   // Build the objects without hooks, deliver the argument, then run creation
   // and enable steps in hierarchy order. First-start follows next frame.

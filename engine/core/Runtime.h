@@ -104,6 +104,16 @@ class Runtime {
     return found;
   }
 
+  // Scene, root and sibling places from the root down: a search meets a
+  // component with a smaller position first.
+  std::vector<size_t> SearchPosition(const Component& component);
+  // Grows with every change that may alter the order in which a search
+  // meets components it met before: re-parenting, sibling moves, roots
+  // moving between scenes. New objects and components join without it.
+  std::uint64_t SearchOrderChangeCount() const {
+    return Transform::HierarchyChangeCount() + Transform::SiblingMoveCount() + _rootSceneMoves;
+  }
+
   // Runs one frame of the given real length (see the comment in Runtime.cpp).
   void Frame(float unscaledDeltaTime);
   void RunFrames(int count, float unscaledDeltaTime = 1.0f / 60.0f);
@@ -184,6 +194,30 @@ class Runtime {
   void RunEnable(Component& component);
   void RunDisableIfEnabled(Component& component);
   void DeliverDisable(GameObject& object);
+  static GameObject* ObjectOf(const Transform* transform) { return &transform->gameObject(); }
+  static Component* ComponentOf(const std::unique_ptr<Component>& component) { return component.get(); }
+  // Handles to what a walk met at one object (hooks may add, remove and
+  // destroy as it goes), pushed on a stack that nested walks share and
+  // popped when the walk leaves the object: no list is made per object.
+  template <class T>
+  class WalkFrame {
+   public:
+    template <class Range, class Handle>
+    WalkFrame(std::vector<Ref<T>>& stack, const Range& items, Handle handle) : _stack(stack), _begin(stack.size()) {
+      for (const auto& item : items) stack.emplace_back(handle(item));
+      _count = stack.size() - _begin;
+    }
+    ~WalkFrame() { _stack.resize(_begin); }
+    WalkFrame(const WalkFrame&) = delete;
+    WalkFrame& operator=(const WalkFrame&) = delete;
+    size_t Count() const { return _count; }
+    T* operator[](size_t i) const { return _stack[_begin + i].Get(); }
+
+   private:
+    std::vector<Ref<T>>& _stack;
+    size_t _begin;
+    size_t _count;
+  };
   void Register(Component& component);
   void Unregister(Component& component);
   // Destroyed components and objects leave holes in their lists; these close them.
@@ -192,9 +226,8 @@ class Runtime {
   void RemoveRoot(GameObject& object);
   void SetRootScene(GameObject& object, Scene* scene);
   static bool SafeCall(const char* hook, const std::function<void()>& call);
-  // Scene, root and sibling places from the root down: a search meets a
-  // component with a smaller position first.
-  std::vector<size_t> SearchPosition(const Component& component);
+  // A root goes to another scene as it is.
+  void MoveRootToScene(GameObject& root, Scene* scene);
 
   RuntimeConfig _config;
   Runtime* _previous = nullptr;
@@ -213,6 +246,7 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // in creation order; empty slots until compaction
   size_t _objectHoles = 0;
+  std::uint64_t _rootSceneMoves = 0;
   std::vector<std::unique_ptr<GameObject>> _dormantObjects;
   std::vector<std::unique_ptr<Scene>> _loadedScenes;  // active scene first
   std::unique_ptr<Scene> _survivors;
@@ -221,6 +255,8 @@ class Runtime {
   std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
   size_t _registryHoles = 0;
   std::vector<GameObject*> _destroyQueue;
+  std::vector<Ref<Component>> _walkedComponents;
+  std::vector<Ref<GameObject>> _walkedChildren;
   std::vector<Component*> _componentDestroyQueue;
   struct TimedDestroy {
     Ref<GameObject> object;

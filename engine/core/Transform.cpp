@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 
@@ -30,33 +31,44 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
   Moved();
+  _owner.RefreshActiveInHierarchy();
 }
 
 namespace {
 std::uint64_t hierarchyChanges = 0;
-}
+std::uint64_t siblingMoves = 0;
+}  // namespace
 
 std::uint64_t Transform::HierarchyChangeCount() { return hierarchyChanges; }
+
+std::uint64_t Transform::SiblingMoveCount() { return siblingMoves; }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent != nullptr && parent->IsChildOf(*this)) return;  // would make a cycle
   // A new, empty object being put in place changes nothing anyone has cached.
   if (!_children.empty() || !_owner.Components().empty()) ++hierarchyChanges;
-  const Vector3 worldPosition = Position();
-  const Quaternion worldRotation = Rotation();
-  const Vector3 worldScale = LossyScale();
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // Only a move that keeps the world placement needs it from before (a new
+  // part put in place does not).
+  const std::optional<Placement> kept =
+      worldPositionStays ? std::optional<Placement>({Position(), Rotation(), LossyScale()}) : std::nullopt;
   _owner.OnParentChanging(parent);
   DetachFromParent();
   _parent = parent;
   if (parent != nullptr) parent->_children.push_back(this);
   Moved();
-  if (worldPositionStays) {
-    SetPositionAndRotation(worldPosition, worldRotation);
+  _owner.RefreshActiveInHierarchy();
+  if (kept) {
+    SetPositionAndRotation(kept->position, kept->rotation);
     const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)});
+    SetLocalScale({divide(kept->scale.x, parentScale.x), divide(kept->scale.y, parentScale.y),
+                   divide(kept->scale.z, parentScale.z)});
   }
   _owner.OnParentChanged();
 }
@@ -72,6 +84,7 @@ void Transform::SetAsLastSibling() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   siblings.push_back(this);
+  ++siblingMoves;
 }
 
 void Transform::Moved() {

@@ -31,6 +31,8 @@ class Transform {
   // Grows whenever an object that has components or children changes parent
   // (in any runtime): caches of who sits under whom compare against it.
   static std::uint64_t HierarchyChangeCount();
+  // Grows whenever a transform moves among its siblings (in any runtime).
+  static std::uint64_t SiblingMoveCount();
   size_t GetSiblingIndex() const;
   void SetAsLastSibling();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -50,7 +51,11 @@ class ParticleEffect : public Component {
   void OnEnable() override;
 
  private:
+  friend class Listed<ParticleEffect>;
+  Listed<ParticleEffect>& Listing() { return _listing; }
   Vector3 RandomDirection() const;
+
+  Listed<ParticleEffect> _listing{*this};  // the frame's draws look among the effects, not through the scenes
 
   std::vector<Particle> _particles;
   bool _wasEnabled = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 
@@ -36,7 +37,11 @@ class Renderer : public Component {
   void SetCastShadows(bool castShadows) { _castShadows = castShadows; }
 
  private:
+  friend class Listed<Renderer>;
+  Listed<Renderer>& Listing() { return _listing; }
   std::shared_ptr<Engine::Material>& OwnInstance(size_t slot);
+
+  Listed<Renderer> _listing{*this};  // the frame's draws look among the renderers, not through the scenes
 
   std::shared_ptr<const Mesh> _mesh;
   MaterialList _materials;

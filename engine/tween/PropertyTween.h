@@ -27,19 +27,19 @@ class PropertyTween final : public TweenCore {
  public:
   PropertyTween(const Object& target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
                 float duration)
-      : _target(target.LifetimeToken()),
+      : _target(target.Id()),
         _getter(std::move(getter)),
         _setter(std::move(setter)),
         _end(endValue),
         _duration(duration > 0 ? duration : 0) {}
 
   float Duration() const override { return _duration; }
-  bool IsTargetAlive() const override { return _target->alive && TweenCore::IsTargetAlive(); }
-  bool RefersTo(const Object& target) const override { return target.LifetimeToken() == _target; }
+  bool IsTargetAlive() const override { return _target.IsAlive() && TweenCore::IsTargetAlive(); }
+  bool RefersTo(const Object& target) const override { return target.Id() == _target; }
 
  protected:
   void Startup() override {
-    if (_target->alive) _start = _getter();
+    if (_target.IsAlive()) _start = _getter();
   }
   void Render(double /*from*/, double to, bool /*includeFrom*/) override {
     const float progress = _duration > 0 ? static_cast<float>(to / _duration) : 1.0f;
@@ -49,10 +49,10 @@ class PropertyTween final : public TweenCore {
 
  private:
   void Show(T value) {
-    if (_target->alive) _setter(value);
+    if (_target.IsAlive()) _setter(value);
   }
 
-  std::shared_ptr<Lifetime> _target;
+  ObjectId _target;
   std::function<T()> _getter;
   std::function<void(T)> _setter;
   T _start{};

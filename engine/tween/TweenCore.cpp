@@ -36,7 +36,7 @@ bool TweenCore::IsActive() const {
 }
 
 bool TweenCore::IsTargetAlive() const {
-  return std::all_of(_links.begin(), _links.end(), [](const auto& link) { return link->alive; });
+  return std::all_of(_links.begin(), _links.end(), [](const ObjectId& link) { return link.IsAlive(); });
 }
 
 void TweenCore::AdoptBy(const std::shared_ptr<TweenCore>& sequence) {

@@ -27,7 +27,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // loops < 0 repeats without end; 0 counts as 1.
   void SetLoops(int loops, LoopType type);
   void SetIgnoreTimeScale(bool ignore) { _ignoreTimeScale = ignore; }
-  void AddLink(const Object& owner) { _links.push_back(owner.LifetimeToken()); }
+  void AddLink(const Object& owner) { _links.push_back(owner.Id()); }
   void SetOnComplete(std::function<void()> callback) { _onComplete = std::move(callback); }
   void SetOnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); }
 
@@ -86,7 +86,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
   bool _ignoreTimeScale = false;
-  std::vector<std::shared_ptr<Lifetime>> _links;
+  std::vector<ObjectId> _links;
   std::function<void()> _onComplete;
   std::function<void()> _onUpdate;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -42,8 +43,9 @@ EventSystem::EventSystem(Runtime& runtime) {
 EventSystem& EventSystem::Current() { return Runtime::Current().Service<EventSystem>(); }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-  for (GraphicRaycaster* raycaster : Runtime::Current().FindObjectsOfType<GraphicRaycaster>())
-    raycaster->Raycast(eventData, results);
+  Runtime& runtime = Runtime::Current();
+  for (GraphicRaycaster* raycaster : runtime.Service<ComponentList<GraphicRaycaster>>().InSearchOrder())
+    if (runtime.IsFoundBySearch(*raycaster)) raycaster->Raycast(eventData, results);
   const std::vector<Canvas*> roots = CanvasOrder::RootCanvases();
   std::stable_sort(results.begin(), results.end(), [&](const RaycastResult& a, const RaycastResult& b) {
     if (a.canvas != b.canvas) return CanvasSortKey::DrawnBefore(KeyOf(b, roots), KeyOf(a, roots));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine::UI {
@@ -18,6 +19,12 @@ class GraphicRaycaster : public Component {
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
   void Awake() override;
+
+ private:
+  friend class Listed<GraphicRaycaster>;
+  Listed<GraphicRaycaster>& Listing() { return _listing; }
+
+  Listed<GraphicRaycaster> _listing{*this};  // a press looks among the raycasters, not through the scenes
 };
 
 }  // namespace Engine::UI
