@@ -34,6 +34,15 @@ bool Physics::SphereCastMayReach(const GameObject& object, Vector3 origin, float
   return World().SphereCastMayReach(object, origin, radius);
 }
 
+bool Physics::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, std::uint64_t& firstListed,
+                                 int layerMask, QueryTriggerInteraction triggers) {
+  return World().OverlapSphereLists(object, center, radius, layerMask, triggers, firstListed);
+}
+
+bool Physics::QueryBox(const GameObject& object, Vector3& min, Vector3& max) { return World().QueryBox(object, min, max); }
+
+std::uint64_t Physics::QueryBoxesVersion() { return World().QueryBoxesVersion(); }
+
 Vector3 Physics::Gravity() { return World().Gravity(); }
 
 void Physics::SetGravity(Vector3 gravity) { World().SetGravity(gravity); }

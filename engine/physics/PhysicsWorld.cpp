@@ -115,6 +115,22 @@ bool PhysicsWorld::SphereCastMayReach(const GameObject& object, Vector3 origin, 
   return radius >= 0 && _backend->AnyColliderOutsideSphere(object, origin, radius);
 }
 
+bool PhysicsWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, int layerMask,
+                                      QueryTriggerInteraction triggers, std::uint64_t& firstListed) {
+  PrepareForQuery();
+  return _backend->OverlapSphereLists(object, center, radius, Filter(layerMask, triggers), firstListed);
+}
+
+bool PhysicsWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max) {
+  PrepareForQuery();
+  return _backend->QueryBox(object, min, max);
+}
+
+std::uint64_t PhysicsWorld::QueryBoxesVersion() {
+  PrepareForQuery();
+  return _backend->QueryBoxesVersion();
+}
+
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   _gravity = gravity;
   _backend->SetGravity(gravity);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/ShapeFactory.h"
@@ -84,6 +85,7 @@ bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, fl
     far[axis] = std::max(std::fabs(proxy.m_aabbMin[axis] - center[axis]), std::fabs(proxy.m_aabbMax[axis] - center[axis]));
   return far.length2() <= radiusSquared;
 }
+
 
 // Collects the query objects that really touch one object (contact points at
 // zero distance or closer, not bounding boxes).
@@ -166,6 +168,7 @@ bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   const Collider& collider = *ProxyOf(proxy).collider;
   if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
   if (collider.IsTrigger() && !hitTriggers) return false;
+  if (requiredMark != 0 && ProxyOf(proxy).queryMark != requiredMark) return false;
   return excludedMark == 0 || ProxyOf(proxy).queryMark != excludedMark;
 }
 
@@ -192,6 +195,7 @@ BulletWorld::~BulletWorld() {
 // Colliders
 // ---------------------------------------------------------------------------
 void BulletWorld::Add(Collider& collider) {
+  ++_queryBoxesVersion;
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->world = &_owner;
   proxy->collider = &collider;
@@ -213,6 +217,7 @@ void BulletWorld::Add(Collider& collider) {
 }
 
 void BulletWorld::Remove(Collider& collider) {
+  ++_queryBoxesVersion;
   ColliderProxy* proxy = collider._proxy;
   Unplace(*proxy);
   _world.removeCollisionObject(&proxy->queryObject);
@@ -222,6 +227,7 @@ void BulletWorld::Remove(Collider& collider) {
 }
 
 void BulletWorld::Discard(Collider& collider) {
+  ++_queryBoxesVersion;
   ColliderProxy* proxy = collider._proxy;
   if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
   if (BodyProxy* body = proxy->body) {
@@ -237,6 +243,7 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
+  ++_queryBoxesVersion;
   const ColliderShape shape = proxy.collider->Shape();
   proxy.center = shape.center;
   proxy.scale = proxy.collider->transform().LossyScale();
@@ -286,6 +293,7 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 }
 
 void BulletWorld::SetPose(ColliderProxy& proxy) {
+  ++_queryBoxesVersion;
   const btTransform pose = ColliderPose(proxy);
   proxy.queryObject.setWorldTransform(pose);
   _world.updateSingleAabb(&proxy.queryObject);
@@ -582,15 +590,74 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   return colliders;
 }
 
+template <class Visit>
+void BulletWorld::ForEachProxyOf(const GameObject& object, Visit visit) const {
+  for (const auto& component : object.Components()) {
+    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    if (collider != nullptr && collider->_proxy != nullptr && collider->_proxy->world == &_owner)
+      visit(*collider->_proxy);
+  }
+}
+
 bool BulletWorld::AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const {
   const btVector3 centre = ToBullet(center);
   const float radiusSquared = radius * radius;
-  for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (collider == nullptr || collider->_proxy == nullptr || collider->_proxy->world != &_owner) continue;
-    if (!BoxInsideSphere(*collider->_proxy->queryObject.getBroadphaseHandle(), centre, radiusSquared)) return true;
+  bool outside = false;
+  ForEachProxyOf(object, [&](const ColliderProxy& proxy) {
+    outside = outside || !BoxInsideSphere(*proxy.queryObject.getBroadphaseHandle(), centre, radiusSquared);
+  });
+  return outside;
+}
+
+bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
+                                     std::uint64_t& firstListed) {
+  if (!(radius >= 0)) return false;
+  const btVector3 centre = ToBullet(center);
+  const float radiusSquared = radius * radius;
+  // A box wholly inside is listed for sure, as the overlap itself decides; a
+  // box crossing the surface needs the overlap's own contact test.
+  constexpr std::uint64_t None = ~std::uint64_t{0};
+  std::uint64_t firstInside = None, firstCrossing = None;
+  const std::uint64_t mark = ++_lastQueryMark;
+  ForEachProxyOf(object, [&](ColliderProxy& proxy) {
+    const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
+    if (!filter.Accepts(box) || !Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), center, radius)) return;
+    if (BoxInsideSphere(box, centre, radiusSquared)) {
+      firstInside = std::min(firstInside, proxy.serial);
+    } else {
+      proxy.queryMark = mark;
+      firstCrossing = std::min(firstCrossing, proxy.serial);
+    }
+  });
+  if (firstCrossing < firstInside) {
+    QueryFilter crossing = filter;
+    crossing.requiredMark = mark;
+    const std::vector<ColliderProxy*> touched = TouchingSphere(center, radius, crossing);
+    if (!touched.empty()) firstInside = std::min(firstInside, touched.front()->serial);
   }
-  return false;
+  firstListed = firstInside;
+  return firstInside != None;
+}
+
+bool BulletWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max) const {
+  bool any = false;
+  btVector3 lo(0, 0, 0), hi(0, 0, 0);
+  ForEachProxyOf(object, [&](const ColliderProxy& proxy) {
+    const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
+    if (any) {
+      lo.setMin(box.m_aabbMin);
+      hi.setMax(box.m_aabbMax);
+    } else {
+      lo = box.m_aabbMin;
+      hi = box.m_aabbMax;
+    }
+    any = true;
+  });
+  if (any) {
+    min = ToEngine(lo);
+    max = ToEngine(hi);
+  }
+  return any;
 }
 
 bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,

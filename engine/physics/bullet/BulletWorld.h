@@ -67,6 +67,8 @@ struct QueryFilter {
   bool hitTriggers = true;
   // Colliders whose proxy carries this mark are skipped; 0 skips none.
   std::uint64_t excludedMark = 0;
+  // When set, only colliders whose proxy carries this mark are reported.
+  std::uint64_t requiredMark = 0;
   bool Accepts(const btBroadphaseProxy& proxy) const;
 };
 
@@ -110,6 +112,14 @@ class BulletWorld {
   // Whether some collider of the object in this world has a box reaching out
   // of the sphere (the box a sphere overlap tests against).
   bool AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const;
+  // OverlapSphere's answer for the colliders of one object: whether it lists
+  // any, and the entering order of the first it lists.
+  bool OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
+                          std::uint64_t& firstListed);
+  // The box around the query boxes of the object's colliders in this world; false when none is.
+  bool QueryBox(const GameObject& object, Vector3& min, Vector3& max) const;
+  // Grows whenever a query box may have moved or a collider entered or left.
+  std::uint64_t QueryBoxesVersion() const { return _queryBoxesVersion; }
 
   Bounds BoundsOf(const ColliderProxy& proxy) const;
 
@@ -129,6 +139,8 @@ class BulletWorld {
  private:
   // The query objects touching the sphere, in the order they entered the world.
   std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
+  template <class Visit>
+  void ForEachProxyOf(const GameObject& object, Visit visit) const;
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -146,6 +158,7 @@ class BulletWorld {
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
+  std::uint64_t _queryBoxesVersion = 0;
   // Reused by every step's trigger contact test.
   std::vector<ColliderProxy*> _partners;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
