@@ -30,8 +30,9 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   return World().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, hit);
 }
 
-bool Physics::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
-  return World().SphereCastMayReach(object, origin, radius);
+bool Physics::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                              RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return World().SphereCastMeets(object, origin, radius, direction, maxDistance, layerMask, triggers, hit);
 }
 
 bool Physics::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, std::uint64_t& firstListed,

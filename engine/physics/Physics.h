@@ -45,10 +45,11 @@ class Physics {
                          float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-  // False when a SphereCast from `origin` with `radius` cannot report any
-  // collider of `object`: each of them lies wholly inside the sphere at its
-  // start (so the cast skips it) or is out of the world. True when it might.
-  static bool SphereCastMayReach(const GameObject& object, Vector3 origin, float radius);
+  // Whether SphereCast with the same arguments would report a collider of
+  // `object`, with the same hit; it never sweeps past what lies beyond it.
+  static bool SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                              RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // What OverlapSphere would say of the colliders of one object, without
   // listing the rest of the world: whether it lists any of them, and if so

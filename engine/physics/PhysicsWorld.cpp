@@ -110,9 +110,10 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
   return _backend->SphereCast(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
-bool PhysicsWorld::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
+bool PhysicsWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                                   float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) {
   PrepareForQuery();
-  return radius >= 0 && _backend->AnyColliderOutsideSphere(object, origin, radius);
+  return _backend->SphereCastMeets(object, origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
 bool PhysicsWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, int layerMask,

@@ -155,6 +155,25 @@ class TriggerPartners : public TouchCollector {
   const ColliderProxy& _trigger;
 };
 
+void SweepSphere(btCollisionWorld& world, Vector3 origin, float radius, Vector3 travel, ClosestSweep& result) {
+  btSphereShape sphere(radius);
+  world.convexSweepTest(&sphere, Pose(origin), Pose(origin + travel), result);
+}
+
+// The query objects whose boxes meet a box, that a query's filter accepts.
+class BoxNeighbours : public btBroadphaseAabbCallback {
+ public:
+  BoxNeighbours(const QueryFilter& filter, std::vector<ColliderProxy*>& sink) : _filter(filter), _sink(sink) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (_filter.Accepts(*proxy)) _sink.push_back(&ProxyOf(*proxy));
+    return true;
+  }
+
+ private:
+  const QueryFilter& _filter;
+  std::vector<ColliderProxy*>& _sink;
+};
+
 RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, const btVector3& normal,
                    float distance) {
   return {ToEngine(point), ToEngine(normal.length2() > 0 ? normal.normalized() : normal), distance,
@@ -599,16 +618,6 @@ void BulletWorld::ForEachProxyOf(const GameObject& object, Visit visit) const {
   }
 }
 
-bool BulletWorld::AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const {
-  const btVector3 centre = ToBullet(center);
-  const float radiusSquared = radius * radius;
-  bool outside = false;
-  ForEachProxyOf(object, [&](const ColliderProxy& proxy) {
-    outside = outside || !BoxInsideSphere(*proxy.queryObject.getBroadphaseHandle(), centre, radiusSquared);
-  });
-  return outside;
-}
-
 bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
                                      std::uint64_t& firstListed) {
   if (!(radius >= 0)) return false;
@@ -668,13 +677,78 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
   QueryFilter sweepFilter = filter;
   sweepFilter.excludedMark = ++_lastQueryMark;
   for (ColliderProxy* touchedAtStart : TouchingSphere(origin, radius, filter)) touchedAtStart->queryMark = _lastQueryMark;
-  btSphereShape sphere(radius);
-  const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
-  ClosestSweep result(from, to, sweepFilter);
-  _world.convexSweepTest(&sphere, Pose(origin), Pose(origin + unit * length), result);
+  ClosestSweep result(ToBullet(origin), ToBullet(origin + unit * length), sweepFilter);
+  SweepSphere(_world, origin, radius, unit * length, result);
   if (!result.hasHit()) return false;
   hit = MakeHit(*result.m_hitCollisionObject, result.m_hitPointWorld, result.m_hitNormalWorld,
                 result.m_closestHitFraction * length);
+  return true;
+}
+
+bool BulletWorld::MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
+                                         const QueryFilter& filter, std::uint64_t mark) {
+  // As the sweep's own start test decides: a box wholly inside is touched, a
+  // box out of reach is not, and one across the surface needs the contact test.
+  const btVector3 centre = ToBullet(origin);
+  bool crossing = false;
+  for (ColliderProxy* proxy : proxies) {
+    const btBroadphaseProxy& box = *proxy->queryObject.getBroadphaseHandle();
+    if (BoxInsideSphere(box, centre, radius * radius)) continue;
+    proxy->queryMark = mark;
+    crossing = crossing || Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), origin, radius);
+  }
+  if (crossing) {
+    QueryFilter marked = filter;
+    marked.requiredMark = mark;
+    for (ColliderProxy* touched : TouchingSphere(origin, radius, marked)) touched->queryMark = 0;
+  }
+  return std::any_of(proxies.begin(), proxies.end(), [mark](const ColliderProxy* p) { return p->queryMark == mark; });
+}
+
+bool BulletWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                                  float maxDistance, const QueryFilter& filter, RaycastHit& hit) {
+  const Vector3 unit = direction.Normalized();
+  const float length = std::min(maxDistance, LongestQuery);
+  if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
+  const std::uint64_t swept = ++_lastQueryMark;
+  QueryFilter sweepFilter = filter;
+  sweepFilter.requiredMark = swept;
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
+
+  // First the object alone: where, if anywhere, the sweep would meet it.
+  _sweepCandidates.clear();
+  ForEachProxyOf(object, [&](ColliderProxy& proxy) {
+    if (filter.Accepts(*proxy.queryObject.getBroadphaseHandle())) _sweepCandidates.push_back(&proxy);
+  });
+  if (!MarkThoseMissedAtStart(_sweepCandidates, origin, radius, filter, swept)) return false;
+  ClosestSweep alone(from, to, sweepFilter);
+  SweepSphere(_world, origin, radius, unit * length, alone);
+  if (!alone.hasHit()) return false;
+
+  // Whatever else the sweep could meet no later lies within reach of the
+  // sphere somewhere on its way there: inside the sphere around that way.
+  const float travel = alone.m_closestHitFraction * length;
+  const Vector3 middle = origin + unit * (travel / 2);
+  const float reach = radius + travel / 2;
+  constexpr float Margin = 0.1f;
+  const Vector3 corner(reach + Margin, reach + Margin, reach + Margin);
+  _sweepCandidates.clear();
+  BoxNeighbours neighbours(filter, _sweepCandidates);
+  _broadphase.aabbTest(ToBullet(middle - corner), ToBullet(middle + corner), neighbours);
+  std::erase_if(_sweepCandidates, [&](const ColliderProxy* proxy) {
+    const btBroadphaseProxy& box = *proxy->queryObject.getBroadphaseHandle();
+    return proxy->queryMark == swept || &proxy->collider->gameObject() == &object ||
+           !Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), middle, reach);
+  });
+  ClosestSweep withNeighbours(from, to, sweepFilter);
+  const ClosestSweep* result = &alone;
+  if (MarkThoseMissedAtStart(_sweepCandidates, origin, radius, filter, swept)) {
+    SweepSphere(_world, origin, radius, unit * length, withNeighbours);
+    result = &withNeighbours;
+  }
+  if (!result->hasHit() || &ProxyOf(*result->m_hitCollisionObject).collider->gameObject() != &object) return false;
+  hit = MakeHit(*result->m_hitCollisionObject, result->m_hitPointWorld, result->m_hitNormalWorld,
+                result->m_closestHitFraction * length);
   return true;
 }
 

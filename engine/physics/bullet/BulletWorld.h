@@ -109,9 +109,10 @@ class BulletWorld {
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
                   RaycastHit& hit);
 
-  // Whether some collider of the object in this world has a box reaching out
-  // of the sphere (the box a sphere overlap tests against).
-  bool AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const;
+  // SphereCast's answer when it is a collider of `object`, else false: the
+  // same hit, from sweeping only the colliders it could meet no later.
+  bool SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                       const QueryFilter& filter, RaycastHit& hit);
   // OverlapSphere's answer for the colliders of one object: whether it lists
   // any, and the entering order of the first it lists.
   bool OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
@@ -141,6 +142,10 @@ class BulletWorld {
   std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
   template <class Visit>
   void ForEachProxyOf(const GameObject& object, Visit visit) const;
+  // Marks with `mark` those of `proxies` that a sphere at `origin` does not
+  // touch, as a sweep from there leaves out the touched; false when none is left.
+  bool MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
+                              const QueryFilter& filter, std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -163,6 +168,7 @@ class BulletWorld {
   std::vector<ColliderProxy*> _partners;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
+  std::vector<ColliderProxy*> _sweepCandidates;  // reused by every targeted sweep
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
   bool _placementsStale = true;
 };
