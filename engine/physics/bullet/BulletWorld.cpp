@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -114,6 +115,39 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
 
  private:
   const btCollisionObject& _probe;
+};
+
+// Whether one pair touches, decided as the world's contact test decides it
+// for each pair it meets: the same algorithm, a closest-point threshold of 0,
+// and a touch at zero distance or closer.
+struct PairTouch : btCollisionWorld::ContactResultCallback {
+  PairTouch() { m_closestDistanceThreshold = 0; }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    touched = touched || point.getDistance() <= ContactTolerance;
+    return 0;
+  }
+  bool touched = false;
+};
+
+// A sphere that tells of one collider at a time whether it touches it,
+// exactly as a sphere overlap of the whole world would. Only a collider whose
+// box crosses the sphere's surface needs asking: the overlap always reaches it.
+class SphereProbe {
+ public:
+  SphereProbe(Vector3 center, float radius) : _shape(radius) {
+    _object.setCollisionShape(&_shape);
+    _object.setWorldTransform(Pose(center));
+  }
+  bool Touches(btCollisionWorld& world, ColliderProxy& proxy) {
+    PairTouch touch;
+    world.contactPairTest(&_object, &proxy.queryObject, touch);
+    return touch.touched;
+  }
+
+ private:
+  btSphereShape _shape;
+  btCollisionObject _object;
 };
 
 // Colliders touching a sphere. One whose whole box lies inside the sphere
@@ -626,26 +660,25 @@ bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, f
   // A box wholly inside is listed for sure, as the overlap itself decides; a
   // box crossing the surface needs the overlap's own contact test.
   constexpr std::uint64_t None = ~std::uint64_t{0};
-  std::uint64_t firstInside = None, firstCrossing = None;
-  const std::uint64_t mark = ++_lastQueryMark;
+  std::uint64_t firstListedSoFar = None;
+  _sweepCandidates.clear();
   ForEachProxyOf(object, [&](ColliderProxy& proxy) {
     const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
     if (!filter.Accepts(box) || !Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), center, radius)) return;
     if (BoxInsideSphere(box, centre, radiusSquared)) {
-      firstInside = std::min(firstInside, proxy.serial);
+      firstListedSoFar = std::min(firstListedSoFar, proxy.serial);
     } else {
-      proxy.queryMark = mark;
-      firstCrossing = std::min(firstCrossing, proxy.serial);
+      _sweepCandidates.push_back(&proxy);
     }
   });
-  if (firstCrossing < firstInside) {
-    QueryFilter crossing = filter;
-    crossing.requiredMark = mark;
-    const std::vector<ColliderProxy*> touched = TouchingSphere(center, radius, crossing);
-    if (!touched.empty()) firstInside = std::min(firstInside, touched.front()->serial);
+  std::optional<SphereProbe> probe;
+  for (ColliderProxy* crossing : _sweepCandidates) {
+    if (crossing->serial > firstListedSoFar) continue;
+    if (!probe) probe.emplace(center, radius);
+    if (probe->Touches(_world, *crossing)) firstListedSoFar = crossing->serial;
   }
-  firstListed = firstInside;
-  return firstInside != None;
+  firstListed = firstListedSoFar;
+  return firstListedSoFar != None;
 }
 
 bool BulletWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max) const {
@@ -686,23 +719,23 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
 }
 
 bool BulletWorld::MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
-                                         const QueryFilter& filter, std::uint64_t mark) {
+                                         std::uint64_t mark) {
   // As the sweep's own start test decides: a box wholly inside is touched, a
   // box out of reach is not, and one across the surface needs the contact test.
   const btVector3 centre = ToBullet(origin);
-  bool crossing = false;
+  std::optional<SphereProbe> probe;
+  bool any = false;
   for (ColliderProxy* proxy : proxies) {
     const btBroadphaseProxy& box = *proxy->queryObject.getBroadphaseHandle();
     if (BoxInsideSphere(box, centre, radius * radius)) continue;
+    if (Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), origin, radius)) {
+      if (!probe) probe.emplace(origin, radius);
+      if (probe->Touches(_world, *proxy)) continue;
+    }
     proxy->queryMark = mark;
-    crossing = crossing || Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), origin, radius);
+    any = true;
   }
-  if (crossing) {
-    QueryFilter marked = filter;
-    marked.requiredMark = mark;
-    for (ColliderProxy* touched : TouchingSphere(origin, radius, marked)) touched->queryMark = 0;
-  }
-  return std::any_of(proxies.begin(), proxies.end(), [mark](const ColliderProxy* p) { return p->queryMark == mark; });
+  return any;
 }
 
 bool BulletWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
@@ -720,7 +753,7 @@ bool BulletWorld::SphereCastMeets(const GameObject& object, Vector3 origin, floa
   ForEachProxyOf(object, [&](ColliderProxy& proxy) {
     if (filter.Accepts(*proxy.queryObject.getBroadphaseHandle())) _sweepCandidates.push_back(&proxy);
   });
-  if (!MarkThoseMissedAtStart(_sweepCandidates, origin, radius, filter, swept)) return false;
+  if (!MarkThoseMissedAtStart(_sweepCandidates, origin, radius, swept)) return false;
   ClosestSweep alone(from, to, sweepFilter);
   SweepSphere(_world, origin, radius, unit * length, alone);
   if (!alone.hasHit()) return false;
@@ -742,7 +775,7 @@ bool BulletWorld::SphereCastMeets(const GameObject& object, Vector3 origin, floa
   });
   ClosestSweep withNeighbours(from, to, sweepFilter);
   const ClosestSweep* result = &alone;
-  if (MarkThoseMissedAtStart(_sweepCandidates, origin, radius, filter, swept)) {
+  if (MarkThoseMissedAtStart(_sweepCandidates, origin, radius, swept)) {
     SweepSphere(_world, origin, radius, unit * length, withNeighbours);
     result = &withNeighbours;
   }

@@ -145,7 +145,7 @@ class BulletWorld {
   // Marks with `mark` those of `proxies` that a sphere at `origin` does not
   // touch, as a sweep from there leaves out the touched; false when none is left.
   bool MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
-                              const QueryFilter& filter, std::uint64_t mark);
+                              std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -168,7 +168,7 @@ class BulletWorld {
   std::vector<ColliderProxy*> _partners;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
-  std::vector<ColliderProxy*> _sweepCandidates;  // reused by every targeted sweep
+  std::vector<ColliderProxy*> _sweepCandidates;  // reused by every query asked of one object
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
   bool _placementsStale = true;
 };
