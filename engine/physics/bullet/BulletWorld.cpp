@@ -172,21 +172,37 @@ class SphereTouches : public TouchCollector {
 };
 
 // The colliders a trigger reports contacts with: not itself, not its own
-// object or rigid body, and a trigger met from both sides only once.
+// object or rigid body, and a trigger met from both sides only once. A
+// partner that neither moved nor changed shape, with the trigger as still,
+// since the last step gets the answer of that step without a contact test.
 class TriggerPartners : public TouchCollector {
  public:
-  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink)
-      : TouchCollector(trigger.queryObject, sink), _trigger(trigger) {}
+  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& reused,
+                  std::vector<ColliderProxy*>& tested)
+      : TouchCollector(trigger.queryObject, sink), _trigger(trigger), _reused(reused), _tested(tested) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!IsQueryObject(*proxy)) return false;
-    const ColliderProxy& other = ProxyOf(*proxy);
+    ColliderProxy& other = ProxyOf(*proxy);
     if (&other == &_trigger || &other.collider->gameObject() == &_trigger.collider->gameObject()) return false;
     if (_trigger.body != nullptr && other.body == _trigger.body) return false;
-    return !(other.collider->IsTrigger() && other.serial < _trigger.serial);
+    if (other.collider->IsTrigger() && other.serial < _trigger.serial) return false;
+    const auto& memos = _trigger.contactMemos;
+    const auto memo = std::lower_bound(memos.begin(), memos.end(), other.serial,
+                                       [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
+    if (memo != memos.end() && memo->partnerSerial == other.serial && memo->ownPlacement == _trigger.placement &&
+        memo->partnerPlacement == other.placement) {
+      _reused.push_back(*memo);
+      if (memo->touching) touched.push_back(&other);
+      return false;
+    }
+    _tested.push_back(&other);
+    return true;
   }
 
  private:
   const ColliderProxy& _trigger;
+  std::vector<ContactMemo>& _reused;
+  std::vector<ColliderProxy*>& _tested;
 };
 
 void SweepSphere(btCollisionWorld& world, Vector3 origin, float radius, Vector3 travel, ClosestSweep& result) {
@@ -297,6 +313,7 @@ void BulletWorld::Discard(Collider& collider) {
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
+  ++proxy.placement;
   const ColliderShape shape = proxy.collider->Shape();
   proxy.center = shape.center;
   proxy.scale = proxy.collider->transform().LossyScale();
@@ -348,6 +365,7 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 void BulletWorld::SetPose(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
   const btTransform pose = ColliderPose(proxy);
+  if (!(proxy.queryObject.getWorldTransform() == pose)) ++proxy.placement;
   proxy.queryObject.setWorldTransform(pose);
   _world.updateSingleAabb(&proxy.queryObject);
   if (proxy.obstacle) {
@@ -576,8 +594,17 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   for (auto& proxy : _colliders) {
     if (!proxy->collider->IsTrigger()) continue;
     _partners.clear();
-    TriggerPartners partners(*proxy, _partners);
+    _freshMemos.clear();
+    _testedPartners.clear();
+    TriggerPartners partners(*proxy, _partners, _freshMemos, _testedPartners);
     _world.contactTest(&proxy->queryObject, partners);
+    for (ColliderProxy* other : _testedPartners) {
+      const bool touching = std::find(_partners.begin(), _partners.end(), other) != _partners.end();
+      _freshMemos.push_back({other->serial, proxy->placement, other->placement, touching});
+    }
+    std::sort(_freshMemos.begin(), _freshMemos.end(),
+              [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
+    proxy->contactMemos.swap(_freshMemos);
     for (ColliderProxy* other : _partners)
       _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
                                                                : std::pair(other, proxy.get()));

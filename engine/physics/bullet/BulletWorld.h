@@ -35,6 +35,16 @@ enum CollisionGroup : int {
 };
 
 struct BodyProxy;
+struct ColliderProxy;
+
+// What a trigger's contact test found of one partner, and the placements
+// both had then: while neither has moved or changed shape, the answer holds.
+struct ContactMemo {
+  std::uint64_t partnerSerial = 0;
+  std::uint64_t ownPlacement = 0;
+  std::uint64_t partnerPlacement = 0;
+  bool touching = false;
+};
 
 struct ColliderProxy {
   PhysicsWorld* world = nullptr;
@@ -48,6 +58,8 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;                    // the rigid body it moves with
   bool solid = false;                           // placed as a solid (not a trigger)
   std::uint64_t queryMark = 0;                  // set by a query that skips it
+  std::uint64_t placement = 0;                  // grows whenever its query object moves or changes shape
+  std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
 struct BodyProxy {
@@ -166,6 +178,8 @@ class BulletWorld {
   std::uint64_t _queryBoxesVersion = 0;
   // Reused by every step's trigger contact test.
   std::vector<ColliderProxy*> _partners;
+  std::vector<ContactMemo> _freshMemos;
+  std::vector<ColliderProxy*> _testedPartners;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
   std::vector<ColliderProxy*> _sweepCandidates;  // reused by every query asked of one object
