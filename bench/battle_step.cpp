@@ -212,21 +212,22 @@ void LevelBattle(benchmark::State& state) {
     services->Reset();
     const std::uint64_t firstFrame = runtime.TimeData().frameCount;
     const auto start = Clock::now();
-    Automation::ScriptRunner battle(
-        runtime, Automation::ScriptParser::Parse("click BattleButton\nwait 1\n" + BotSweeps(board.reserves) + "wait-outcome 300\n"),
-        toTheBoard);
+    const std::string script = "click BattleButton\nwait 1\n" + BotSweeps(board.reserves) + "wait-outcome 300\n";
+    Automation::ScriptRunner battle(runtime, Automation::ScriptParser::Parse(script), toTheBoard);
     battle.RunToEnd(FrameTime);
     spent += std::chrono::duration<double>(Clock::now() - start).count();
     const double played = static_cast<double>(runtime.TimeData().frameCount - firstFrame);
     frames += played;
     simulated += played * FrameTime;
-    if (battle.GetStatus() != Automation::ScriptRunner::Status::Completed) state.SkipWithError(battle.Failure().c_str());
+    if (battle.GetStatus() != Automation::ScriptRunner::Status::Completed)
+      state.SkipWithError(battle.Failure().c_str());
     runtime.Shutdown();
     lastServices = std::move(services);
   }
-  state.counters["battle seconds"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["battle seconds"] = benchmark::Counter(simulated / runs);
   state.counters["x real time"] = benchmark::Counter(simulated / spent);
-  lastServices->Report(state, frames / static_cast<double>(state.iterations()), spent / static_cast<double>(state.iterations()), "rest");
+  lastServices->Report(state, frames / runs, spent / runs, "rest");
 }
 
 }  // namespace

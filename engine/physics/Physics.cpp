@@ -40,7 +40,9 @@ bool Physics::OverlapSphereLists(const GameObject& object, Vector3 center, float
   return World().OverlapSphereLists(object, center, radius, layerMask, triggers, firstListed);
 }
 
-bool Physics::QueryBox(const GameObject& object, Vector3& min, Vector3& max) { return World().QueryBox(object, min, max); }
+bool Physics::QueryBox(const GameObject& object, Vector3& min, Vector3& max) {
+  return World().QueryBox(object, min, max);
+}
 
 std::uint64_t Physics::QueryBoxesVersion() { return World().QueryBoxesVersion(); }
 

@@ -111,7 +111,8 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
 }
 
 bool PhysicsWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
-                                   float maxDistance, int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) {
+                                   float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                   RaycastHit& hit) {
   PrepareForQuery();
   return _backend->SphereCastMeets(object, origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
 }

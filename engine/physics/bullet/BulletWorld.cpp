@@ -187,8 +187,9 @@ class TriggerPartners : public TouchCollector {
     if (_trigger.body != nullptr && other.body == _trigger.body) return false;
     if (other.collider->IsTrigger() && other.serial < _trigger.serial) return false;
     const auto& memos = _trigger.contactMemos;
-    const auto memo = std::lower_bound(memos.begin(), memos.end(), other.serial,
-                                       [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
+    const auto memo =
+        std::lower_bound(memos.begin(), memos.end(), other.serial,
+                         [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
     if (memo != memos.end() && memo->partnerSerial == other.serial && memo->ownPlacement == _trigger.placement &&
         memo->partnerPlacement == other.placement) {
       _reused.push_back(*memo);
@@ -691,7 +692,8 @@ bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, f
   _sweepCandidates.clear();
   ForEachProxyOf(object, [&](ColliderProxy& proxy) {
     const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
-    if (!filter.Accepts(box) || !Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), center, radius)) return;
+    if (!filter.Accepts(box)) return;
+    if (!Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), center, radius)) return;
     if (BoxInsideSphere(box, centre, radiusSquared)) {
       firstListedSoFar = std::min(firstListedSoFar, proxy.serial);
     } else {

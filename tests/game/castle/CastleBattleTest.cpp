@@ -196,8 +196,10 @@ const std::vector<Stack> FirstBoard{
     {WarriorType::Swordman, 2, 1}, {WarriorType::Swordman, 1, 2}, {WarriorType::Archer, 1, 2}};
 
 INSTANTIATE_TEST_SUITE_P(Levels, CastleBattleTest,
-                         ::testing::Values(BattleCase{"first board takes level 1", 1, FirstBoard, true, 0xf51f4e98edf32cfdull},
-                                           BattleCase{"first board takes level 2", 2, FirstBoard, true, 0xd3a56627a3e6f33bull},
+                         ::testing::Values(BattleCase{"first board takes level 1", 1, FirstBoard, true,
+                                                      0xf51f4e98edf32cfdull},
+                                           BattleCase{"first board takes level 2", 2, FirstBoard, true,
+                                                      0xd3a56627a3e6f33bull},
                                            BattleCase{"a lone swordsman loses level 3", 3,
                                                       {{WarriorType::Swordman, 1, 1}}, false, 0x371d1b3819dfe273ull}),
                          ByName{});
