@@ -16,6 +16,9 @@
 
 namespace Vantor::Fight {
 
+template <class Side>
+class SideMarker;
+
 template <class Marker>
 class SideRoster {
  public:
@@ -46,6 +49,9 @@ class SideRoster {
     return _reaches;
   }
 
+ private:
+  friend class SideMarker<Marker>;
+
   void Join(Marker& marker) {
     if (marker._roster != nullptr) return;
     marker._roster = this;
@@ -65,7 +71,6 @@ class SideRoster {
     _reachesStale = true;
   }
 
- private:
   std::vector<Marker*> _members;
   std::vector<Reach> _reaches;
   std::uint64_t _reachesVersion = 0;
