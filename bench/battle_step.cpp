@@ -1,7 +1,8 @@
 // The whole battle simulation of the game's own warrior templates, two sides
 // facing each other in an arena: one frame at 60 fps (physics, navigation,
-// trees, animation, arrows), with where its time goes; and a whole battle
-// headless, as a multiple of real time.
+// trees, animation, arrows), with where its time goes; a whole battle
+// headless, as a multiple of real time; and the battle of a level as a
+// player meets it, the whole game running headless.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/ScriptParser.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/autoplay/BattlePlan.h"
+#include "content/GameConfig.h"
+#include "content/GameContent.h"
 #include "content/templates/GameTemplates.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/behaviour/TaskRegistry.h"
@@ -18,8 +24,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/SettingsStore.h"
 #include "game/battle/ai/CombatTasks.h"
+#include "game/progress/CurrencyPrefs.h"
+#include "game/progress/CustomPrefs.h"
+#include "game/progress/MergeUnitsList.h"
+#include "game/progress/MergeUnitsListFormat.h"
+#include "game/progress/SaveLoadSystem.h"
 #include "game/settings/Localizator.h"
+#include "game/tutorials/FightTutorial.h"
+#include "game/tutorials/MergeTutorial.h"
 #include "game/shell/Singleton.h"
 #include "tests/game/battlecontent/BattleArena.h"
 
@@ -34,30 +48,15 @@ struct ServiceTimer {
   double seconds = 0;
 };
 
-struct Battle {
-  std::unique_ptr<Engine::Runtime> runtime;
-  std::unique_ptr<Testing::BattleArena> arena;
+// The frame hooks of the services that take part in a battle, each timed.
+struct ServiceTimers {
   std::vector<std::unique_ptr<ServiceTimer>> timers;
 
-  explicit Battle(int combatants) {
-    // Every strike is logged; the log's own cost is not the battle's.
-    Engine::Debug::SetLevel(Engine::LogLevel::Warning);
-    Core::Singleton<>::ResetForNewRun();
-    Localization::Localizator::ResetForNewRun();
-    Engine::RuntimeConfig config;
-    config.persistentDataPath = (std::filesystem::temp_directory_path() / "mergesiege-bench-battle").string();
-    config.assetPath = MERGESIEGE_ASSET_DIR;
-    config.seed = 1;
-    runtime = std::make_unique<Engine::Runtime>(config);
-    // The services that hook into the frame, made now so that each hook is known by name.
-    TimeHookOf<float>(runtime->Hooks().fixedStep, "physics", [&] { runtime->Service<Engine::PhysicsWorld>(); });
-    TimeHookOf<>(runtime->Hooks().lateUpdate, "navigation", [&] { runtime->Service<Engine::NavMesh>(); });
-    TimeHookOf<>(runtime->Hooks().lateUpdate, "animation", [&] { runtime->Service<Engine::AnimatorSystem>(); });
-    Content::Templates::RegisterGameTemplates(runtime->Templates());
-    Vantor::Fight::RegisterCombatTasks(runtime->Service<Engine::Behaviour::TaskRegistry>());
-    arena = std::make_unique<Testing::BattleArena>(*runtime, combatants);
-    runtime->Frame(FrameTime);
-    arena->SwitchOn();
+  // Makes the services now, so that each hook is known by name.
+  explicit ServiceTimers(Engine::Runtime& runtime) {
+    TimeHookOf<float>(runtime.Hooks().fixedStep, "physics", [&] { runtime.Service<Engine::PhysicsWorld>(); });
+    TimeHookOf<>(runtime.Hooks().lateUpdate, "navigation", [&] { runtime.Service<Engine::NavMesh>(); });
+    TimeHookOf<>(runtime.Hooks().lateUpdate, "animation", [&] { runtime.Service<Engine::AnimatorSystem>(); });
   }
 
   // Wraps the hook that `makeService` adds in a timer.
@@ -75,19 +74,51 @@ struct Battle {
     };
   }
 
-  void ResetTimers() {
+  void Reset() {
     for (auto& timer : timers) timer->seconds = 0;
+  }
+
+  // Each service's share per frame, and what is left of `totalSeconds` as `rest`.
+  void Report(benchmark::State& state, double frames, double totalSeconds, const std::string& rest) const {
+    double services = 0;
+    for (const auto& timer : timers) {
+      state.counters[timer->name + " ms"] = benchmark::Counter(timer->seconds * 1e3 / frames);
+      services += timer->seconds;
+    }
+    state.counters[rest + " ms"] = benchmark::Counter((totalSeconds - services) * 1e3 / frames);
+  }
+};
+
+Engine::RuntimeConfig BenchConfig(const char* folder) {
+  // Every strike is logged; the log's own cost is not the battle's.
+  Engine::Debug::SetLevel(Engine::LogLevel::Warning);
+  Core::Singleton<>::ResetForNewRun();
+  Localization::Localizator::ResetForNewRun();
+  Engine::RuntimeConfig config;
+  config.persistentDataPath = (std::filesystem::temp_directory_path() / folder).string();
+  config.assetPath = MERGESIEGE_ASSET_DIR;
+  config.seed = 1;
+  return config;
+}
+
+struct Battle {
+  std::unique_ptr<Engine::Runtime> runtime;
+  std::unique_ptr<ServiceTimers> services;
+  std::unique_ptr<Testing::BattleArena> arena;
+
+  explicit Battle(int combatants) {
+    runtime = std::make_unique<Engine::Runtime>(BenchConfig("mergesiege-bench-battle"));
+    services = std::make_unique<ServiceTimers>(*runtime);
+    Content::Templates::RegisterGameTemplates(runtime->Templates());
+    Vantor::Fight::RegisterCombatTasks(runtime->Service<Engine::Behaviour::TaskRegistry>());
+    arena = std::make_unique<Testing::BattleArena>(*runtime, combatants);
+    runtime->Frame(FrameTime);
+    arena->SwitchOn();
   }
 };
 
 void ReportBreakdown(benchmark::State& state, const Battle& battle, double totalSeconds) {
-  const double frames = static_cast<double>(state.iterations());
-  double services = 0;
-  for (const auto& timer : battle.timers) {
-    state.counters[timer->name + " ms"] = benchmark::Counter(timer->seconds * 1e3 / frames);
-    services += timer->seconds;
-  }
-  state.counters["trees+warriors+arrows ms"] = benchmark::Counter((totalSeconds - services) * 1e3 / frames);
+  battle.services->Report(state, static_cast<double>(state.iterations()), totalSeconds, "trees+warriors+arrows");
   state.counters["alive"] = benchmark::Counter(
       Testing::BattleArena::Alive(battle.arena->players) + Testing::BattleArena::Alive(battle.arena->defenders));
 }
@@ -97,7 +128,7 @@ void ReportBreakdown(benchmark::State& state, const Battle& battle, double total
 void BattleFrame(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)));
   battle.runtime->RunSeconds(3, FrameTime);
-  battle.ResetTimers();
+  battle.services->Reset();
   double total = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -125,7 +156,82 @@ void WholeBattle(benchmark::State& state) {
   state.counters["x real time"] = benchmark::Counter(simulated / spent);
 }
 
+// The board the bot brings to level 10 (strength 67, as its balance runs
+// measure), and the bot's sweeps for its reserves: strongest kind first.
+struct LevelBoard {
+  int level;
+  std::vector<MergeUnitData> stacks;
+  nlohmann::ordered_json reserves;
+};
+
+LevelBoard BoardForLevel10() {
+  using W = WarriorType;
+  return {10,
+          {{0, 1, 2, W::Giant}, {1, 3, 3, W::Swordman}, {2, 2, 3, W::Swordman}, {3, 1, 3, W::Swordman},
+           {4, 3, 2, W::Archer}, {5, 2, 3, W::Archer}},
+          {{"Giant", 2}, {"Swordman", 9}, {"Archer", 5}}};
+}
+
+std::string BotSweeps(nlohmann::ordered_json reserves) {
+  nlohmann::ordered_json battle{{"reserves", std::move(reserves)}};
+  std::string lines;
+  for (int done = 0;; ++done) {
+    const std::string line = Autoplay::BattlePlan(battle, done).NextDeployment();
+    if (line.empty()) return lines;
+    lines += line;
+    battle["reserves"][line.substr(6, line.find(' ', 6) - 6)] = 0;
+  }
+}
+
+// The battle of a level as a player meets it: the whole game booted
+// headless over a save of the board the bot reaches there, the battle button
+// pressed, the level's castle, the bot's held-pointer sweeps, and the game's
+// own frame loop until the outcome. Timed from the press of the button.
+void LevelBattle(benchmark::State& state) {
+  const LevelBoard board = BoardForLevel10();
+  double simulated = 0, spent = 0, frames = 0;
+  std::unique_ptr<ServiceTimers> lastServices;
+  for (auto _ : state) {
+    const Engine::RuntimeConfig config = BenchConfig("mergesiege-bench-level");
+    std::filesystem::remove_all(config.persistentDataPath);
+    Engine::Runtime runtime(config);
+    auto services = std::make_unique<ServiceTimers>(runtime);
+    Engine::Settings::SetInt(Vantor::Merge::MergeTutorial::KEY_TUTORIAL, Vantor::Merge::MergeTutorial::COUNT_TUTORIALS);
+    CustomPrefs::SetBool(Vantor::Fight::FightTutorial::FightTutorialShown, true);
+    Engine::Settings::SetInt(Prefs::LevelLoadPrefs::CompletedLevels, board.level);
+    MergeUnitsList list;
+    for (const MergeUnitData& stack : board.stacks) list.AddUnitData(stack);
+    SaveLoadSystem::SaveLoadSystem<MergeUnitsList>("MergeData").SaveData(list);
+    Content::GameConfig game;
+    game.analyticIsActive = false;
+    Content::Boot(runtime, game);
+    Automation::ScriptOptions toTheBoard;
+    toTheBoard.quitWhenDone = false;
+    Automation::ScriptRunner(runtime, Automation::ScriptParser::Parse("wait 4\n"), toTheBoard).RunToEnd(FrameTime);
+
+    services->Reset();
+    const std::uint64_t firstFrame = runtime.TimeData().frameCount;
+    const auto start = Clock::now();
+    const std::string script = "click BattleButton\nwait 1\n" + BotSweeps(board.reserves) + "wait-outcome 300\n";
+    Automation::ScriptRunner battle(runtime, Automation::ScriptParser::Parse(script), toTheBoard);
+    battle.RunToEnd(FrameTime);
+    spent += std::chrono::duration<double>(Clock::now() - start).count();
+    const double played = static_cast<double>(runtime.TimeData().frameCount - firstFrame);
+    frames += played;
+    simulated += played * FrameTime;
+    if (battle.GetStatus() != Automation::ScriptRunner::Status::Completed)
+      state.SkipWithError(battle.Failure().c_str());
+    runtime.Shutdown();
+    lastServices = std::move(services);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["battle seconds"] = benchmark::Counter(simulated / runs);
+  state.counters["x real time"] = benchmark::Counter(simulated / spent);
+  lastServices->Report(state, frames / runs, spent / runs, "rest");
+}
+
 }  // namespace
 
 BENCHMARK(BattleFrame)->Arg(50)->Arg(150)->Arg(500)->Arg(1000)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeBattle)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LevelBattle)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -30,9 +30,21 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   return World().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, hit);
 }
 
-bool Physics::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
-  return World().SphereCastMayReach(object, origin, radius);
+bool Physics::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                              RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return World().SphereCastMeets(object, origin, radius, direction, maxDistance, layerMask, triggers, hit);
 }
+
+bool Physics::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, std::uint64_t& firstListed,
+                                 int layerMask, QueryTriggerInteraction triggers) {
+  return World().OverlapSphereLists(object, center, radius, layerMask, triggers, firstListed);
+}
+
+bool Physics::QueryBox(const GameObject& object, Vector3& min, Vector3& max) {
+  return World().QueryBox(object, min, max);
+}
+
+std::uint64_t Physics::QueryBoxesVersion() { return World().QueryBoxesVersion(); }
 
 Vector3 Physics::Gravity() { return World().Gravity(); }
 

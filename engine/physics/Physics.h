@@ -3,6 +3,8 @@
 // overlaps and sphere sweeps, filtered by layer mask and trigger flag.
 // Queries see the transforms as of the last physics step or, in a frame
 // without a step, as of the first query of the frame (SyncTransforms forces it).
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -43,10 +45,33 @@ class Physics {
                          float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-  // False when a SphereCast from `origin` with `radius` cannot report any
-  // collider of `object`: each of them lies wholly inside the sphere at its
-  // start (so the cast skips it) or is out of the world. True when it might.
-  static bool SphereCastMayReach(const GameObject& object, Vector3 origin, float radius);
+  // Whether SphereCast with the same arguments would report a collider of
+  // `object`, with the same hit; it never sweeps past what lies beyond it.
+  static bool SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                              RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // What OverlapSphere would say of the colliders of one object, without
+  // listing the rest of the world: whether it lists any of them, and if so
+  // `firstListed`, which orders objects as the first of theirs stands in its list.
+  static bool OverlapSphereLists(const GameObject& object, Vector3 center, float radius, std::uint64_t& firstListed,
+                                 int layerMask = AllLayers,
+                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The corners of the box around the boxes the queries test the object's
+  // colliders by; false when none of them is in the world.
+  static bool QueryBox(const GameObject& object, Vector3& min, Vector3& max);
+  // Changes whenever a query box may have moved or a collider entered or left
+  // the world, so that boxes kept since are known to be stale.
+  static std::uint64_t QueryBoxesVersion();
+  // False when no overlap of the sphere can list a collider lying in the box
+  // `min`..`max`: a contact is only ever found within far less than the margin.
+  static bool SphereMayTouchBox(Vector3 min, Vector3 max, Vector3 center, float radius) {
+    constexpr float Margin = 0.05f;
+    const float dx = std::max({min.x - center.x, center.x - max.x, 0.0f});
+    const float dy = std::max({min.y - center.y, center.y - max.y, 0.0f});
+    const float dz = std::max({min.z - center.z, center.z - max.z, 0.0f});
+    return dx * dx + dy * dy + dz * dz <= (radius + Margin) * (radius + Margin);
+  }
 
   static Vector3 Gravity();
   static void SetGravity(Vector3 gravity);

@@ -110,9 +110,27 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
   return _backend->SphereCast(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
-bool PhysicsWorld::SphereCastMayReach(const GameObject& object, Vector3 origin, float radius) {
+bool PhysicsWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                                   float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                   RaycastHit& hit) {
   PrepareForQuery();
-  return radius >= 0 && _backend->AnyColliderOutsideSphere(object, origin, radius);
+  return _backend->SphereCastMeets(object, origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
+}
+
+bool PhysicsWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, int layerMask,
+                                      QueryTriggerInteraction triggers, std::uint64_t& firstListed) {
+  PrepareForQuery();
+  return _backend->OverlapSphereLists(object, center, radius, Filter(layerMask, triggers), firstListed);
+}
+
+bool PhysicsWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max) {
+  PrepareForQuery();
+  return _backend->QueryBox(object, min, max);
+}
+
+std::uint64_t PhysicsWorld::QueryBoxesVersion() {
+  PrepareForQuery();
+  return _backend->QueryBoxesVersion();
 }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {

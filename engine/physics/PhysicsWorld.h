@@ -61,7 +61,12 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
                   QueryTriggerInteraction triggers, RaycastHit& hit);
-  bool SphereCastMayReach(const GameObject& object, Vector3 origin, float radius);
+  bool SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                       int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit);
+  bool OverlapSphereLists(const GameObject& object, Vector3 center, float radius, int layerMask,
+                          QueryTriggerInteraction triggers, std::uint64_t& firstListed);
+  bool QueryBox(const GameObject& object, Vector3& min, Vector3& max);
+  std::uint64_t QueryBoxesVersion();
 
   // One fixed step: transforms in, simulation, poses out, trigger contacts.
   void Step(float deltaTime);

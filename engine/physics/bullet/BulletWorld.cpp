@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/ShapeFactory.h"
@@ -85,6 +87,7 @@ bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, fl
   return far.length2() <= radiusSquared;
 }
 
+
 // Collects the query objects that really touch one object (contact points at
 // zero distance or closer, not bounding boxes).
 class TouchCollector : public btCollisionWorld::ContactResultCallback {
@@ -114,6 +117,39 @@ class TouchCollector : public btCollisionWorld::ContactResultCallback {
   const btCollisionObject& _probe;
 };
 
+// Whether one pair touches, decided as the world's contact test decides it
+// for each pair it meets: the same algorithm, a closest-point threshold of 0,
+// and a touch at zero distance or closer.
+struct PairTouch : btCollisionWorld::ContactResultCallback {
+  PairTouch() { m_closestDistanceThreshold = 0; }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    touched = touched || point.getDistance() <= ContactTolerance;
+    return 0;
+  }
+  bool touched = false;
+};
+
+// A sphere that tells of one collider at a time whether it touches it,
+// exactly as a sphere overlap of the whole world would. Only a collider whose
+// box crosses the sphere's surface needs asking: the overlap always reaches it.
+class SphereProbe {
+ public:
+  SphereProbe(Vector3 center, float radius) : _shape(radius) {
+    _object.setCollisionShape(&_shape);
+    _object.setWorldTransform(Pose(center));
+  }
+  bool Touches(btCollisionWorld& world, ColliderProxy& proxy) {
+    PairTouch touch;
+    world.contactPairTest(&_object, &proxy.queryObject, touch);
+    return touch.touched;
+  }
+
+ private:
+  btSphereShape _shape;
+  btCollisionObject _object;
+};
+
 // Colliders touching a sphere. One whose whole box lies inside the sphere
 // touches it for sure and needs no contact test: with the large radii of
 // target searches that is most of them.
@@ -136,21 +172,57 @@ class SphereTouches : public TouchCollector {
 };
 
 // The colliders a trigger reports contacts with: not itself, not its own
-// object or rigid body, and a trigger met from both sides only once.
+// object or rigid body, and a trigger met from both sides only once. A
+// partner that neither moved nor changed shape, with the trigger as still,
+// since the last step gets the answer of that step without a contact test.
 class TriggerPartners : public TouchCollector {
  public:
-  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink)
-      : TouchCollector(trigger.queryObject, sink), _trigger(trigger) {}
+  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& reused,
+                  std::vector<ColliderProxy*>& tested)
+      : TouchCollector(trigger.queryObject, sink), _trigger(trigger), _reused(reused), _tested(tested) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!IsQueryObject(*proxy)) return false;
-    const ColliderProxy& other = ProxyOf(*proxy);
+    ColliderProxy& other = ProxyOf(*proxy);
     if (&other == &_trigger || &other.collider->gameObject() == &_trigger.collider->gameObject()) return false;
     if (_trigger.body != nullptr && other.body == _trigger.body) return false;
-    return !(other.collider->IsTrigger() && other.serial < _trigger.serial);
+    if (other.collider->IsTrigger() && other.serial < _trigger.serial) return false;
+    const auto& memos = _trigger.contactMemos;
+    const auto memo =
+        std::lower_bound(memos.begin(), memos.end(), other.serial,
+                         [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
+    if (memo != memos.end() && memo->partnerSerial == other.serial && memo->ownPlacement == _trigger.placement &&
+        memo->partnerPlacement == other.placement) {
+      _reused.push_back(*memo);
+      if (memo->touching) touched.push_back(&other);
+      return false;
+    }
+    _tested.push_back(&other);
+    return true;
   }
 
  private:
   const ColliderProxy& _trigger;
+  std::vector<ContactMemo>& _reused;
+  std::vector<ColliderProxy*>& _tested;
+};
+
+void SweepSphere(btCollisionWorld& world, Vector3 origin, float radius, Vector3 travel, ClosestSweep& result) {
+  btSphereShape sphere(radius);
+  world.convexSweepTest(&sphere, Pose(origin), Pose(origin + travel), result);
+}
+
+// The query objects whose boxes meet a box, that a query's filter accepts.
+class BoxNeighbours : public btBroadphaseAabbCallback {
+ public:
+  BoxNeighbours(const QueryFilter& filter, std::vector<ColliderProxy*>& sink) : _filter(filter), _sink(sink) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (_filter.Accepts(*proxy)) _sink.push_back(&ProxyOf(*proxy));
+    return true;
+  }
+
+ private:
+  const QueryFilter& _filter;
+  std::vector<ColliderProxy*>& _sink;
 };
 
 RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, const btVector3& normal,
@@ -166,6 +238,7 @@ bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   const Collider& collider = *ProxyOf(proxy).collider;
   if (!LayerMask::Contains(layerMask, collider.gameObject().Layer())) return false;
   if (collider.IsTrigger() && !hitTriggers) return false;
+  if (requiredMark != 0 && ProxyOf(proxy).queryMark != requiredMark) return false;
   return excludedMark == 0 || ProxyOf(proxy).queryMark != excludedMark;
 }
 
@@ -192,6 +265,7 @@ BulletWorld::~BulletWorld() {
 // Colliders
 // ---------------------------------------------------------------------------
 void BulletWorld::Add(Collider& collider) {
+  ++_queryBoxesVersion;
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->world = &_owner;
   proxy->collider = &collider;
@@ -213,6 +287,7 @@ void BulletWorld::Add(Collider& collider) {
 }
 
 void BulletWorld::Remove(Collider& collider) {
+  ++_queryBoxesVersion;
   ColliderProxy* proxy = collider._proxy;
   Unplace(*proxy);
   _world.removeCollisionObject(&proxy->queryObject);
@@ -222,6 +297,7 @@ void BulletWorld::Remove(Collider& collider) {
 }
 
 void BulletWorld::Discard(Collider& collider) {
+  ++_queryBoxesVersion;
   ColliderProxy* proxy = collider._proxy;
   if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
   if (BodyProxy* body = proxy->body) {
@@ -237,6 +313,8 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
+  ++_queryBoxesVersion;
+  ++proxy.placement;
   const ColliderShape shape = proxy.collider->Shape();
   proxy.center = shape.center;
   proxy.scale = proxy.collider->transform().LossyScale();
@@ -286,7 +364,9 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 }
 
 void BulletWorld::SetPose(ColliderProxy& proxy) {
+  ++_queryBoxesVersion;
   const btTransform pose = ColliderPose(proxy);
+  if (!(proxy.queryObject.getWorldTransform() == pose)) ++proxy.placement;
   proxy.queryObject.setWorldTransform(pose);
   _world.updateSingleAabb(&proxy.queryObject);
   if (proxy.obstacle) {
@@ -515,8 +595,17 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   for (auto& proxy : _colliders) {
     if (!proxy->collider->IsTrigger()) continue;
     _partners.clear();
-    TriggerPartners partners(*proxy, _partners);
+    _freshMemos.clear();
+    _testedPartners.clear();
+    TriggerPartners partners(*proxy, _partners, _freshMemos, _testedPartners);
     _world.contactTest(&proxy->queryObject, partners);
+    for (ColliderProxy* other : _testedPartners) {
+      const bool touching = std::find(_partners.begin(), _partners.end(), other) != _partners.end();
+      _freshMemos.push_back({other->serial, proxy->placement, other->placement, touching});
+    }
+    std::sort(_freshMemos.begin(), _freshMemos.end(),
+              [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
+    proxy->contactMemos.swap(_freshMemos);
     for (ColliderProxy* other : _partners)
       _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
                                                                : std::pair(other, proxy.get()));
@@ -582,15 +671,64 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   return colliders;
 }
 
-bool BulletWorld::AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const {
-  const btVector3 centre = ToBullet(center);
-  const float radiusSquared = radius * radius;
+template <class Visit>
+void BulletWorld::ForEachProxyOf(const GameObject& object, Visit visit) const {
   for (const auto& component : object.Components()) {
     const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (collider == nullptr || collider->_proxy == nullptr || collider->_proxy->world != &_owner) continue;
-    if (!BoxInsideSphere(*collider->_proxy->queryObject.getBroadphaseHandle(), centre, radiusSquared)) return true;
+    if (collider != nullptr && collider->_proxy != nullptr && collider->_proxy->world == &_owner)
+      visit(*collider->_proxy);
   }
-  return false;
+}
+
+bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
+                                     std::uint64_t& firstListed) {
+  if (!(radius >= 0)) return false;
+  const btVector3 centre = ToBullet(center);
+  const float radiusSquared = radius * radius;
+  // A box wholly inside is listed for sure, as the overlap itself decides; a
+  // box crossing the surface needs the overlap's own contact test.
+  constexpr std::uint64_t None = ~std::uint64_t{0};
+  std::uint64_t firstListedSoFar = None;
+  _sweepCandidates.clear();
+  ForEachProxyOf(object, [&](ColliderProxy& proxy) {
+    const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
+    if (!filter.Accepts(box)) return;
+    if (!Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), center, radius)) return;
+    if (BoxInsideSphere(box, centre, radiusSquared)) {
+      firstListedSoFar = std::min(firstListedSoFar, proxy.serial);
+    } else {
+      _sweepCandidates.push_back(&proxy);
+    }
+  });
+  std::optional<SphereProbe> probe;
+  for (ColliderProxy* crossing : _sweepCandidates) {
+    if (crossing->serial > firstListedSoFar) continue;
+    if (!probe) probe.emplace(center, radius);
+    if (probe->Touches(_world, *crossing)) firstListedSoFar = crossing->serial;
+  }
+  firstListed = firstListedSoFar;
+  return firstListedSoFar != None;
+}
+
+bool BulletWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max) const {
+  bool any = false;
+  btVector3 lo(0, 0, 0), hi(0, 0, 0);
+  ForEachProxyOf(object, [&](const ColliderProxy& proxy) {
+    const btBroadphaseProxy& box = *proxy.queryObject.getBroadphaseHandle();
+    if (any) {
+      lo.setMin(box.m_aabbMin);
+      hi.setMax(box.m_aabbMax);
+    } else {
+      lo = box.m_aabbMin;
+      hi = box.m_aabbMax;
+    }
+    any = true;
+  });
+  if (any) {
+    min = ToEngine(lo);
+    max = ToEngine(hi);
+  }
+  return any;
 }
 
 bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -601,13 +739,78 @@ bool BulletWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
   QueryFilter sweepFilter = filter;
   sweepFilter.excludedMark = ++_lastQueryMark;
   for (ColliderProxy* touchedAtStart : TouchingSphere(origin, radius, filter)) touchedAtStart->queryMark = _lastQueryMark;
-  btSphereShape sphere(radius);
-  const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
-  ClosestSweep result(from, to, sweepFilter);
-  _world.convexSweepTest(&sphere, Pose(origin), Pose(origin + unit * length), result);
+  ClosestSweep result(ToBullet(origin), ToBullet(origin + unit * length), sweepFilter);
+  SweepSphere(_world, origin, radius, unit * length, result);
   if (!result.hasHit()) return false;
   hit = MakeHit(*result.m_hitCollisionObject, result.m_hitPointWorld, result.m_hitNormalWorld,
                 result.m_closestHitFraction * length);
+  return true;
+}
+
+bool BulletWorld::MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
+                                         std::uint64_t mark) {
+  // As the sweep's own start test decides: a box wholly inside is touched, a
+  // box out of reach is not, and one across the surface needs the contact test.
+  const btVector3 centre = ToBullet(origin);
+  std::optional<SphereProbe> probe;
+  bool any = false;
+  for (ColliderProxy* proxy : proxies) {
+    const btBroadphaseProxy& box = *proxy->queryObject.getBroadphaseHandle();
+    if (BoxInsideSphere(box, centre, radius * radius)) continue;
+    if (Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), origin, radius)) {
+      if (!probe) probe.emplace(origin, radius);
+      if (probe->Touches(_world, *proxy)) continue;
+    }
+    proxy->queryMark = mark;
+    any = true;
+  }
+  return any;
+}
+
+bool BulletWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
+                                  float maxDistance, const QueryFilter& filter, RaycastHit& hit) {
+  const Vector3 unit = direction.Normalized();
+  const float length = std::min(maxDistance, LongestQuery);
+  if (!(length > 0) || !(radius >= 0) || unit.SqrMagnitude() == 0) return false;
+  const std::uint64_t swept = ++_lastQueryMark;
+  QueryFilter sweepFilter = filter;
+  sweepFilter.requiredMark = swept;
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + unit * length);
+
+  // First the object alone: where, if anywhere, the sweep would meet it.
+  _sweepCandidates.clear();
+  ForEachProxyOf(object, [&](ColliderProxy& proxy) {
+    if (filter.Accepts(*proxy.queryObject.getBroadphaseHandle())) _sweepCandidates.push_back(&proxy);
+  });
+  if (!MarkThoseMissedAtStart(_sweepCandidates, origin, radius, swept)) return false;
+  ClosestSweep alone(from, to, sweepFilter);
+  SweepSphere(_world, origin, radius, unit * length, alone);
+  if (!alone.hasHit()) return false;
+
+  // Whatever else the sweep could meet no later lies within reach of the
+  // sphere somewhere on its way there: inside the sphere around that way.
+  const float travel = alone.m_closestHitFraction * length;
+  const Vector3 middle = origin + unit * (travel / 2);
+  const float reach = radius + travel / 2;
+  constexpr float Margin = 0.1f;
+  const Vector3 corner(reach + Margin, reach + Margin, reach + Margin);
+  _sweepCandidates.clear();
+  BoxNeighbours neighbours(filter, _sweepCandidates);
+  _broadphase.aabbTest(ToBullet(middle - corner), ToBullet(middle + corner), neighbours);
+  std::erase_if(_sweepCandidates, [&](const ColliderProxy* proxy) {
+    const btBroadphaseProxy& box = *proxy->queryObject.getBroadphaseHandle();
+    return proxy->queryMark == swept || &proxy->collider->gameObject() == &object ||
+           !Physics::SphereMayTouchBox(ToEngine(box.m_aabbMin), ToEngine(box.m_aabbMax), middle, reach);
+  });
+  ClosestSweep withNeighbours(from, to, sweepFilter);
+  const ClosestSweep* result = &alone;
+  if (MarkThoseMissedAtStart(_sweepCandidates, origin, radius, swept)) {
+    SweepSphere(_world, origin, radius, unit * length, withNeighbours);
+    result = &withNeighbours;
+  }
+  if (!result->hasHit() || &ProxyOf(*result->m_hitCollisionObject).collider->gameObject() != &object) return false;
+  hit = MakeHit(*result->m_hitCollisionObject, result->m_hitPointWorld, result->m_hitNormalWorld,
+                result->m_closestHitFraction * length);
   return true;
 }
 

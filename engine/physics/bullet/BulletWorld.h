@@ -35,6 +35,16 @@ enum CollisionGroup : int {
 };
 
 struct BodyProxy;
+struct ColliderProxy;
+
+// What a trigger's contact test found of one partner, and the placements
+// both had then: while neither has moved or changed shape, the answer holds.
+struct ContactMemo {
+  std::uint64_t partnerSerial = 0;
+  std::uint64_t ownPlacement = 0;
+  std::uint64_t partnerPlacement = 0;
+  bool touching = false;
+};
 
 struct ColliderProxy {
   PhysicsWorld* world = nullptr;
@@ -48,6 +58,8 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;                    // the rigid body it moves with
   bool solid = false;                           // placed as a solid (not a trigger)
   std::uint64_t queryMark = 0;                  // set by a query that skips it
+  std::uint64_t placement = 0;                  // grows whenever its query object moves or changes shape
+  std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
 struct BodyProxy {
@@ -67,6 +79,8 @@ struct QueryFilter {
   bool hitTriggers = true;
   // Colliders whose proxy carries this mark are skipped; 0 skips none.
   std::uint64_t excludedMark = 0;
+  // When set, only colliders whose proxy carries this mark are reported.
+  std::uint64_t requiredMark = 0;
   bool Accepts(const btBroadphaseProxy& proxy) const;
 };
 
@@ -107,9 +121,18 @@ class BulletWorld {
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
                   RaycastHit& hit);
 
-  // Whether some collider of the object in this world has a box reaching out
-  // of the sphere (the box a sphere overlap tests against).
-  bool AnyColliderOutsideSphere(const GameObject& object, Vector3 center, float radius) const;
+  // SphereCast's answer when it is a collider of `object`, else false: the
+  // same hit, from sweeping only the colliders it could meet no later.
+  bool SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                       const QueryFilter& filter, RaycastHit& hit);
+  // OverlapSphere's answer for the colliders of one object: whether it lists
+  // any, and the entering order of the first it lists.
+  bool OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,
+                          std::uint64_t& firstListed);
+  // The box around the query boxes of the object's colliders in this world; false when none is.
+  bool QueryBox(const GameObject& object, Vector3& min, Vector3& max) const;
+  // Grows whenever a query box may have moved or a collider entered or left.
+  std::uint64_t QueryBoxesVersion() const { return _queryBoxesVersion; }
 
   Bounds BoundsOf(const ColliderProxy& proxy) const;
 
@@ -129,6 +152,12 @@ class BulletWorld {
  private:
   // The query objects touching the sphere, in the order they entered the world.
   std::vector<ColliderProxy*> TouchingSphere(Vector3 center, float radius, const QueryFilter& filter);
+  template <class Visit>
+  void ForEachProxyOf(const GameObject& object, Visit visit) const;
+  // Marks with `mark` those of `proxies` that a sphere at `origin` does not
+  // touch, as a sweep from there leaves out the touched; false when none is left.
+  bool MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
+                              std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
@@ -146,10 +175,14 @@ class BulletWorld {
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
+  std::uint64_t _queryBoxesVersion = 0;
   // Reused by every step's trigger contact test.
   std::vector<ColliderProxy*> _partners;
+  std::vector<ContactMemo> _freshMemos;
+  std::vector<ColliderProxy*> _testedPartners;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
+  std::vector<ColliderProxy*> _sweepCandidates;  // reused by every query asked of one object
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync
   bool _placementsStale = true;
 };

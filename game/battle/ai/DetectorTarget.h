@@ -1,15 +1,17 @@
 #pragma once
 // The nearest living combatant that carries the side marker T, within a
-// radius. Physics lists the overlapping colliders in a fixed order, and a
-// later one replaces the best only when strictly nearer, so of equally near
-// candidates the first listed wins and a search repeats itself exactly.
+// radius: one whose collider a sphere overlap of that radius would list.
+// Only the hunted side's roster is looked at. Of equally near candidates the
+// one whose collider the overlap lists first wins (the order colliders
+// entered the physics world), so a search repeats itself exactly.
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/AtackableTarget.h"
+#include "game/battle/SideRoster.h"
 #include "game/battle/Warrior.h"
 #include "game/battle/ai/IDetector.h"
 
@@ -24,23 +26,30 @@ class DetectorTarget final : public IDetector {
                           Engine::Transform*& target) const override {
     target = nullptr;
     const Engine::Vector3 origin = selfTransform.Position();
+    const Engine::GameObject& searcher = selfTransform.gameObject();
     float bestDistance = 0;
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(origin, maxDistanceForFind)) {
-      Engine::Transform& candidate = collider->transform();
+    std::uint64_t bestListed = 0;
+    for (const auto& reach : SideRoster<T>::Current().Reaches()) {
+      if (!Engine::Physics::SphereMayTouchBox(reach.min, reach.max, origin, maxDistanceForFind)) continue;
+      Engine::GameObject& object = reach.marker->gameObject();
+      if (&object == &searcher || reach.marker->IsDestroyPending()) continue;
+      Engine::Transform& candidate = object.transform();
       const float distance = Engine::Vector3::Distance(origin, candidate.Position());
-      // Only one nearer than the best so far is worth the look at its components.
-      if (target != nullptr && distance >= bestDistance) continue;
-      if (!IsCandidate(collider->gameObject(), selfTransform.gameObject())) continue;
+      // Only one at least as near as the best so far is worth the exact test.
+      if (target != nullptr && distance > bestDistance) continue;
+      std::uint64_t listed = 0;
+      if (!Engine::Physics::OverlapSphereLists(object, origin, maxDistanceForFind, listed)) continue;
+      if (target != nullptr && distance == bestDistance && listed >= bestListed) continue;
+      if (!IsAlive(object)) continue;
       target = &candidate;
       bestDistance = distance;
+      bestListed = listed;
     }
     return target != nullptr;
   }
 
  private:
-  static bool IsCandidate(const Engine::GameObject& object, const Engine::GameObject& searcher) {
-    // The side marker first: most of what a search meets is of the searcher's own side.
-    if (&object == &searcher || object.GetComponent<T>() == nullptr) return false;
+  static bool IsAlive(const Engine::GameObject& object) {
     const auto* warrior = object.GetComponent<Warrior>();
     return warrior == nullptr || warrior->IsAlive();
   }

@@ -1,7 +1,6 @@
 #include "game/battle/ai/GetterClosestPointOnCollider.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace Vantor::Fight {
@@ -10,11 +9,10 @@ bool GetterClosestPointOnCollider::TryGetClosestPoint(const Engine::Transform& s
                                                       Engine::Vector3& closestPoint) const {
   closestPoint = Engine::Vector3::Zero();
   const Engine::Vector3 origin = self.Position();
-  // A target within the probe's reach is inside the sphere from the start, which the sweep skips.
-  if (!Engine::Physics::SphereCastMayReach(target.gameObject(), origin, ProbeRadius)) return false;
+  // Only whether the target is the first thing met matters: the sweep stops looking past it.
   Engine::RaycastHit hit;
-  if (!Engine::Physics::SphereCast(origin, ProbeRadius, target.Position() - origin, hit)) return false;
-  if (&hit.collider->transform() != &target) return false;
+  if (!Engine::Physics::SphereCastMeets(target.gameObject(), origin, ProbeRadius, target.Position() - origin, hit))
+    return false;
   closestPoint = hit.point;
   return true;
 }

@@ -139,6 +139,31 @@ TEST_F(QueriesTest, SphereCastPassesOverWhatItTouchesAtItsStart) {
   EXPECT_EQ(hit.collider, target);
 }
 
+// Asked of one object, the sweep answers for it alone what the whole sweep
+// says: whether it is the first thing met, and the very same hit.
+TEST_F(QueriesTest, SphereCastMeetsAnObjectExactlyWhenTheWholeSweepMeetsItFirst) {
+  std::vector<Collider*> colliders{MakeSphere("Inside", {0, 0, 1.5f}), MakeBox("Wall", {0, 0, 10}),
+                                   MakeBox("Behind", {0, 0, 20}), MakeBox("Side", {2.5f, 0, 6}),
+                                   MakeSphere("Aside", {-9, 0, 14})};
+  for (Vector3 direction : {Vector3{0, 0, 1}, Vector3{0.3f, 0, 1}, Vector3{-0.6f, 0, 1}, Vector3{1, 0, 0}}) {
+    for (float radius : {1.0f, 2.0f, 3.0f}) {
+      RaycastHit first;
+      const bool any = Physics::SphereCast({0, 0, 0}, radius, direction, first);
+      for (Collider* collider : colliders) {
+        SCOPED_TRACE(collider->gameObject().Name() + " at radius " + std::to_string(radius));
+        RaycastHit hit;
+        const bool meets = Physics::SphereCastMeets(collider->gameObject(), {0, 0, 0}, radius, direction, hit);
+        ASSERT_EQ(meets, any && first.collider == collider);
+        if (!meets) continue;
+        EXPECT_EQ(hit.collider, first.collider);
+        EXPECT_EQ(hit.point, first.point);
+        EXPECT_EQ(hit.normal, first.normal);
+        EXPECT_EQ(hit.distance, first.distance);
+      }
+    }
+  }
+}
+
 TEST_F(QueriesTest, MeshColliderIsTheConvexHullOfItsPoints) {
   auto* pyramid = Make("Pyramid")->AddComponent<MeshCollider>();
   pyramid->SetPoints({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}, {0, 0.5f, 0}});

@@ -17,6 +17,7 @@
 #include "game/battle/GameStateHandler.h"
 #include "game/battle/Warrior.h"
 #include "game/board/MergeObject.h"
+#include "tests/support/StateHasher.h"
 
 namespace Testing {
 
@@ -78,24 +79,15 @@ class BattleArena {
   // Every warrior's place, turn and health, and who is still there, bit for
   // bit: any change to what the battle does changes it.
   std::uint64_t StateHash() const {
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](const void* bytes, size_t size) {
-      for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
-    };
+    StateHasher hash;
     for (const auto* side : {&players, &defenders}) {
       for (const auto& warrior : *side) {
-        const bool present = static_cast<bool>(warrior);
-        mix(&present, sizeof present);
-        if (!present) continue;
-        const Engine::Vector3 position = warrior->transform().Position();
-        const Engine::Quaternion rotation = warrior->transform().Rotation();
-        const int health = warrior->CurrentHealth();
-        mix(&position, sizeof position);
-        mix(&rotation, sizeof rotation);
-        mix(&health, sizeof health);
+        hash.Mix(static_cast<bool>(warrior));
+        if (!warrior) continue;
+        hash.Mix(warrior->transform().Position()).Mix(warrior->transform().Rotation()).Mix(warrior->CurrentHealth());
       }
     }
-    return hash;
+    return hash.Value();
   }
 
   // A copy of the template standing at `position` and facing `yaw`, posed as

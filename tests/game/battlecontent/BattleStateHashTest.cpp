@@ -20,16 +20,24 @@ class BattleStateHashTest : public GameFixture {
     Content::Templates::RegisterGameTemplates(runtime->Templates());
     Vantor::Fight::RegisterCombatTasks(runtime->Service<Engine::Behaviour::TaskRegistry>());
   }
+
+  // The hash means something only if the battle really went on.
+  void ExpectHashAfter(int combatants, double seconds, std::uint64_t expected) {
+    BattleArena arena(*runtime, combatants);
+    Step();
+    arena.SwitchOn();
+    StepSeconds(seconds);
+    EXPECT_LT(BattleArena::Alive(arena.players) + BattleArena::Alive(arena.defenders), combatants);
+    EXPECT_EQ(arena.StateHash(), expected);
+  }
 };
 
-TEST_F(BattleStateHashTest, ASeededBattleEndsInTheSameStateAsBefore) {
-  BattleArena arena(*runtime, 40);
-  Step();
-  arena.SwitchOn();
-  StepSeconds(20);
-  // The hash means something only if the battle really went on.
-  EXPECT_LT(BattleArena::Alive(arena.players) + BattleArena::Alive(arena.defenders), 40);
-  EXPECT_EQ(arena.StateHash(), 0x3fdae43723a9e45eull);
+TEST_F(BattleStateHashTest, ASeededBattleEndsInTheSameStateAsBefore) { ExpectHashAfter(40, 20, 0x3fdae43723a9e45eull); }
+
+// The back rows of a big battle stand beyond the search radius of every enemy
+// at first and search again on every tick until the fronts close in.
+TEST_F(BattleStateHashTest, ABigBattleWithRowsOutOfReachEndsInTheSameStateAsBefore) {
+  ExpectHashAfter(240, 12, 0xd2b7cfc5f730b6a1ull);
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ struct BattleCase {
   int castleLevel;
   std::vector<Stack> board;
   bool playerWins;
+  // The castle's parts, both sides and the castle's health when the battle
+  // is decided, bit for bit: recorded before any shortcut of the simulation.
+  std::uint64_t stateHash;
 };
 
 void PrintTo(const BattleCase& params, std::ostream* out) { *out << params.name; }
@@ -121,6 +124,21 @@ class CastleBattleTest : public CastleArenaTest, public ::testing::WithParamInte
       board.emplace_back(object->GetComponent<Vantor::Merge::MergeObject>());
     }
     return board;
+  }
+
+  static std::uint64_t StateHash(const Castle& castle, const std::vector<Engine::Ref<Engine::Rigidbody>>& parts,
+                                 std::initializer_list<const std::vector<Engine::Ref<Warrior>>*> sides) {
+    StateHasher hash;
+    for (const auto& part : parts) {
+      hash.Mix(static_cast<bool>(part));
+      if (part) hash.Mix(part->transform().Position()).Mix(part->transform().Rotation());
+    }
+    for (const auto* side : sides)
+      for (const auto& warrior : *side) {
+        hash.Mix(static_cast<bool>(warrior));
+        if (warrior) hash.Mix(warrior->transform().Position()).Mix(warrior->CurrentHealth());
+      }
+    return hash.Mix(castle.CurrentHealth()).Value();
   }
 
   // Every unit of every stack, in a line on the player's side facing the castle, sent in as the deployment does.
@@ -155,6 +173,7 @@ TEST_P(CastleBattleTest, TheBattleEndsAsTheBoardDeserves) {
   const std::vector<Engine::Ref<Warrior>> players = Deploy();
 
   for (int second = 0; second < 150 && castle->IsAlive() && BattleArena::Alive(players) > 0; ++second) StepSeconds(1);
+  EXPECT_EQ(StateHash(*castle, parts, {&players, &defenders}), GetParam().stateHash);
   if (!GetParam().playerWins) {
     EXPECT_EQ(BattleArena::Alive(players), 0);
     EXPECT_TRUE(castle->IsAlive());
@@ -177,10 +196,12 @@ const std::vector<Stack> FirstBoard{
     {WarriorType::Swordman, 2, 1}, {WarriorType::Swordman, 1, 2}, {WarriorType::Archer, 1, 2}};
 
 INSTANTIATE_TEST_SUITE_P(Levels, CastleBattleTest,
-                         ::testing::Values(BattleCase{"first board takes level 1", 1, FirstBoard, true},
-                                           BattleCase{"first board takes level 2", 2, FirstBoard, true},
+                         ::testing::Values(BattleCase{"first board takes level 1", 1, FirstBoard, true,
+                                                      0xf51f4e98edf32cfdull},
+                                           BattleCase{"first board takes level 2", 2, FirstBoard, true,
+                                                      0xd3a56627a3e6f33bull},
                                            BattleCase{"a lone swordsman loses level 3", 3,
-                                                      {{WarriorType::Swordman, 1, 1}}, false}),
+                                                      {{WarriorType::Swordman, 1, 1}}, false, 0x371d1b3819dfe273ull}),
                          ByName{});
 
 }  // namespace
