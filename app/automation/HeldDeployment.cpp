@@ -24,7 +24,7 @@ WarriorType KindNamed(const std::string& name) {
 
 HeldDeployment::HeldDeployment(Engine::Ref<Vantor::Fight::WarriorsFightSpawner> spawner, WarriorType kind, int left,
                                int wanted, double now)
-    : _spawner(std::move(spawner)), _kind(kind), _target(std::max(0, left - wanted)), _lastLeft(left),
+    : _spawner(std::move(spawner)), _kind(kind), _target(std::max(0, left - wanted)), _firstLeft(left), _lastLeft(left),
       _lastProgress(now), _start(now) {}
 
 std::pair<HeldDeployment, Gesture> HeldDeployment::Begin(Engine::Runtime& runtime, const ScreenTargets& targets,
@@ -73,6 +73,7 @@ bool HeldDeployment::IsDone(double now) {
     _lastLeft = left;
     _lastProgress = now;
   } else if (now - _lastProgress > StallSeconds) {
+    if (_sweep && left < _firstLeft) return true;
     Refuse(fmt::format("no {} was deployed {} for {} seconds: is the point on the deployment ground?", _kind,
                        _where, StallSeconds));
   }

@@ -19,7 +19,9 @@ namespace Automation {
 class HeldDeployment {
  public:
   // A held press that deploys nothing for this long has missed the ground.
-  // Counted from the end of a sweep's way.
+  // Counted from the end of a sweep's way: a sweep that deployed some of its
+  // warriors on the way and then stalls at its end (warriors, or the fight,
+  // standing on the end point) is over rather than failed.
   static constexpr double StallSeconds = 2.0;
   static constexpr double MinSweepSeconds = 1.0;
 
@@ -34,7 +36,7 @@ class HeldDeployment {
                                                    std::optional<GroundPoint> to = std::nullopt);
 
   // Called each frame while the pointer is held: true once it may be let go.
-  // Throws when the deployment has stalled.
+  // Throws when the deployment has stalled without deploying anyone.
   bool IsDone(double now);
   // Where a sweep's pointer is due now, on the screen; nothing for a still press.
   std::optional<Engine::Vector2> SweepPointer(double now) const;
@@ -53,6 +55,7 @@ class HeldDeployment {
   Engine::Ref<Vantor::Fight::WarriorsFightSpawner> _spawner;
   WarriorType _kind;
   int _target;  // the reserve's size once done
+  int _firstLeft;
   int _lastLeft;
   double _lastProgress;
   double _start;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Autoplay {
@@ -12,6 +13,10 @@ namespace {
 // (z -20) lies under the buttons on a portrait phone; from about z -17 on,
 // the ends of a sweep would press the buttons rather than the ground.
 constexpr float SweepHalfWidth = 5;
+// A sweep spreads its warriors a metre apart at most: pressed closer, the
+// press meets the warriors deployed just before (or what they shoot) rather
+// than the ground, and a long sweep stalls. A bigger reserve takes the next row.
+constexpr int MostPerSweep = 10;
 constexpr float Rows[] = {-13, -11, -15, -16};
 
 }  // namespace
@@ -22,7 +27,7 @@ std::string BattlePlan::NextDeployment() const {
   const float from = _sweepsDone % 2 == 0 ? -SweepHalfWidth : SweepHalfWidth;
   for (const char* kind : KindsStrongestFirst) {
     const int left = reserves.value(kind, 0);
-    if (left > 0) return fmt::format("sweep {} {} {} {} {} {}\n", kind, from, z, -from, z, left);
+    if (left > 0) return fmt::format("sweep {} {} {} {} {} {}\n", kind, from, z, -from, z, std::min(left, MostPerSweep));
   }
   return {};
 }

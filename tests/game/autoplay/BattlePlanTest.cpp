@@ -14,7 +14,7 @@ json Battle(int swordmen, int archers, int giants, int elephants) {
   return {{"reserves", {{"Swordman", swordmen}, {"Archer", archers}, {"Giant", giants}, {"Elephant", elephants}}}};
 }
 
-TEST(BattlePlanTest, DeploysTheStrongestKindFirstAndArchersLast) {
+TEST(BattlePlanTest, DeploysTheStrongestKindFirstAndArchersLastAtMostTenASweep) {
   const struct {
     json battle;
     std::string line;
@@ -23,6 +23,7 @@ TEST(BattlePlanTest, DeploysTheStrongestKindFirstAndArchersLast) {
       {Battle(2, 3, 1, 0), "sweep Giant 5 -11 -5 -11 1\n"},
       {Battle(2, 3, 0, 0), "sweep Swordman -5 -15 5 -15 2\n"},
       {Battle(0, 3, 0, 0), "sweep Archer 5 -16 -5 -16 3\n"},
+      {Battle(23, 0, 0, 0), "sweep Swordman -5 -13 5 -13 10\n"},  // ten a sweep, the rows over again
       {Battle(0, 0, 0, 0), ""},
   };
   int sweepsDone = 0;
