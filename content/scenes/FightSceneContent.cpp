@@ -26,12 +26,12 @@ Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 
 // What each level's win pays: the bounty of the level that comes next. A lost
 // battle pays its own level's bounty in proportion to the castle destroyed.
-const std::vector<int> BountyList{150, 250, 350, 450, 600, 750, 900, 1050, 1250, 1500};
+const std::vector<int> BountyList{150, 250, 350, 500, 700, 900, 1100, 1350, 1600, 1900};
 // Past the list a level pays this much more than the one before it: enough
 // for a unit upgrade or a cell a level, without the balance running away
 // from what the board can still spend it on.
-constexpr int AfterListBounty = 250;
-constexpr int LateCastlesFrom = 6;
+constexpr int AfterListBounty = 300;
+constexpr int LateCastlesFrom = 8;
 
 Vantor::Fight::GameStateHandler* BuildOutcome(Vantor::Fight::WarriorsFightSpawner& spawner) {
   Engine::GameObject* object = Runtime().CreateObject("GameStateHandler");
