@@ -61,14 +61,14 @@ const std::vector<CastleLevel>& Levels() {
       {{{S, 1}, {S, 1}, {A, 1}}, {A}, 3, 25, 0.75f, false, LevelDifficulty::Easy, "#2E86C1"},
       {{{S, 2}, {S, 1}, {A, 1}, {A, 1}}, {A}, 4, 26, 0.35f, false, LevelDifficulty::Normal, "#7D3C98"},
       {{{S, 2}, {S, 2}, {S, 1}, {A, 2}, {A, 1}}, {S}, 5, 27, 0.4f, false, LevelDifficulty::Normal, "#1E8449"},
-      {{{G, 2}, {G, 1}, {S, 2}, {A, 1}}, {G}, 9, 61, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
+      {{{G, 2}, {G, 1}, {S, 2}, {A, 1}}, {G}, 9, 60, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
       {{{G, 1}, {S, 2}, {S, 2}, {A, 2}, {A, 2}}, {S, A}, 8, 30, 0.5f, false, LevelDifficulty::Normal, "#B9770E"},
-      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 6, 30, 0.55f, false, LevelDifficulty::Normal,
+      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 6, 36, 0.55f, false, LevelDifficulty::Normal,
        "#A93226"},
-      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 8, 24, 0.6f, false, LevelDifficulty::Hard, "#1F618D"},
-      {{{E, 1}, {G, 2}, {G, 1}, {S, 3}, {S, 3}, {A, 3}, {A, 3}, {A, 3}}, {G, S, A}, 11, 28, 0.6f, false,
+      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 8, 25, 0.6f, false, LevelDifficulty::Hard, "#1F618D"},
+      {{{E, 1}, {G, 2}, {G, 1}, {S, 3}, {S, 3}, {A, 3}, {A, 3}, {A, 3}}, {G, S, A}, 12, 30, 0.6f, false,
        LevelDifficulty::Hard, "#6C3483"},
-      {{{E, 2}, {E, 1}, {G, 1}, {S, 3}, {A, 2}}, {E}, 12, 80, 0.75f, true, LevelDifficulty::Hard, "#0B0B0B"},
+      {{{E, 2}, {E, 1}, {G, 1}, {S, 3}, {A, 2}}, {E}, 11, 66, 0.75f, true, LevelDifficulty::Hard, "#0B0B0B"},
   };
   return levels;
 }
