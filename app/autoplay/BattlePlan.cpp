@@ -8,9 +8,11 @@ namespace Autoplay {
 namespace {
 
 // Sweeps run across the green strip, kept clear of the buttons at the foot
-// of the screen: a row for each of the four kinds.
+// of the screen: a row for each of the four kinds. The strip's near edge
+// (z -20) lies under the buttons on a portrait phone; from about z -17 on,
+// the ends of a sweep would press the buttons rather than the ground.
 constexpr float SweepHalfWidth = 5;
-constexpr float Rows[] = {-13, -11, -15, -17};
+constexpr float Rows[] = {-13, -11, -15, -16};
 
 }  // namespace
 
