@@ -26,12 +26,14 @@ Engine::Runtime& Runtime() { return Engine::Runtime::Current(); }
 
 // What each level's win pays: the bounty of the level that comes next. A lost
 // battle pays its own level's bounty in proportion to the castle destroyed.
-const std::vector<int> BountyList{150, 250, 350, 450, 600, 750, 900, 1050, 1250, 1500};
-// Past the list a level pays this much more than the one before it: enough
-// for a unit upgrade or a cell a level, without the balance running away
-// from what the board can still spend it on.
-constexpr int AfterListBounty = 250;
-constexpr int LateCastlesFrom = 6;
+const std::vector<int> BountyList{150, 250, 350, 500, 700, 900, 1100, 1350, 1600, 1900};
+// The bounties rise a little faster than the prices do (each purchase costs
+// 50 more than the one before), so that the board keeps growing. Past the
+// list a level pays this much more than the one before it: enough for a unit
+// upgrade or a cell a level, without the balance running away from what the
+// board can still spend it on.
+constexpr int AfterListBounty = 300;
+constexpr int LateCastlesFrom = 8;
 
 Vantor::Fight::GameStateHandler* BuildOutcome(Vantor::Fight::WarriorsFightSpawner& spawner) {
   Engine::GameObject* object = Runtime().CreateObject("GameStateHandler");
@@ -75,8 +77,8 @@ void BuildFightScene() {
   setup->_giantsPickView = ui.pickViews[2];
   setup->_elephantsPickView = ui.pickViews[3];
   for (const std::string& name : Templates::CastleTemplateNames()) setup->_castlesList.push_back({name});
-  // Past the list the castle is drawn from the second half of it, so that a
-  // late level is never one of the first, easy castles again.
+  // Past the list the castle is drawn from its last three, so that a late
+  // level is never one of the easier castles again.
   setup->_castleIndexStartRandomIndex = LateCastlesFrom;
   setup->_castleSpawnPoint = arena.castleSpawnPoint;
   setup->_castleHealthView = ui.castleHealthView;

@@ -53,22 +53,25 @@ constexpr WarriorType E = WarriorType::Elephant;
 
 // The first two levels watch at most one defender, so their defenders keep the
 // modest health of their own level; from the third on the watched defenders
-// share a growing part of the castle's health, and the boss castles are as
-// strong as their boss.
+// share a part of the castle's health. A boss castle is as strong as one of
+// its two bosses: with two watched, that health is a share of the board's, so
+// a boss stays a step above its neighbours however far the board has grown.
+// The defenders' attack is the cap: what a board's health would allow is
+// always more.
 const std::vector<CastleLevel>& Levels() {
   static const std::vector<CastleLevel> levels{
       {{{S, 1}, {A, 1}}, {A}, 2, 20, 0.75f, false, LevelDifficulty::Easy, "#C0392B"},
       {{{S, 1}, {S, 1}, {A, 1}}, {A}, 3, 25, 0.75f, false, LevelDifficulty::Easy, "#2E86C1"},
       {{{S, 2}, {S, 1}, {A, 1}, {A, 1}}, {A}, 4, 26, 0.35f, false, LevelDifficulty::Normal, "#7D3C98"},
       {{{S, 2}, {S, 2}, {S, 1}, {A, 2}, {A, 1}}, {S}, 5, 27, 0.4f, false, LevelDifficulty::Normal, "#1E8449"},
-      {{{G, 2}, {S, 2}, {A, 1}}, {G}, 10, 40, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
+      {{{G, 2}, {G, 1}, {S, 2}, {A, 1}}, {G}, 9, 60, 0.75f, true, LevelDifficulty::Hard, "#17202A"},
       {{{G, 1}, {S, 2}, {S, 2}, {A, 2}, {A, 2}}, {S, A}, 8, 30, 0.5f, false, LevelDifficulty::Normal, "#B9770E"},
-      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 10, 30, 0.55f, false, LevelDifficulty::Normal,
+      {{{G, 1}, {G, 1}, {S, 3}, {A, 2}, {A, 2}, {A, 2}}, {G, A}, 6, 35, 0.55f, false, LevelDifficulty::Normal,
        "#A93226"},
-      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 10, 28, 0.6f, false, LevelDifficulty::Hard, "#1F618D"},
-      {{{E, 1}, {G, 2}, {G, 1}, {S, 3}, {S, 3}, {A, 3}, {A, 3}, {A, 3}}, {G, S, A}, 13, 34, 0.6f, false,
+      {{{E, 1}, {G, 2}, {S, 3}, {S, 3}, {A, 3}, {A, 3}}, {S, A}, 8, 25, 0.6f, false, LevelDifficulty::Hard, "#1F618D"},
+      {{{E, 1}, {G, 2}, {G, 1}, {S, 3}, {S, 3}, {A, 3}, {A, 3}, {A, 3}}, {G, S, A}, 11, 30, 0.6f, false,
        LevelDifficulty::Hard, "#6C3483"},
-      {{{E, 2}, {G, 1}, {S, 3}, {A, 2}}, {E}, 18, 46, 0.75f, true, LevelDifficulty::Hard, "#0B0B0B"},
+      {{{E, 2}, {E, 1}, {G, 1}, {S, 3}, {A, 2}}, {E}, 11, 66, 0.75f, true, LevelDifficulty::Hard, "#0B0B0B"},
   };
   return levels;
 }

@@ -82,11 +82,13 @@ TEST_F(CastleArenaTest, EveryCastleIsABreakableTargetWithItsDefendersAndGrowsWit
       EXPECT_TRUE(defender->_behaviorTree->Enabled());
     }
     if (boss) {
-      // One strong defender watched: its health is the castle's.
-      int watched = 0;
-      for (const auto& defender : castle->_defenders)
-        for (WarriorType kind : castle->_defendersTypesToCountHealth) watched += defender->GetWarriorType() == kind;
-      EXPECT_EQ(watched, 1);
+      // The boss's health is the castle's, and it follows the board: a board
+      // twice as strong meets a boss twice as strong, never a fixed figure.
+      Castle* twin = PlaceCastle(static_cast<int>(i + 1));
+      castle->Init(6000, 5);
+      twin->Init(12000, 5);
+      EXPECT_NEAR(twin->MaxHealth(), 2 * castle->MaxHealth(), 1);
+      runtime->Destroy(&twin->gameObject());
     }
     runtime->Destroy(&object);
     Step();
