@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
@@ -236,6 +239,58 @@ TEST_F(SceneRenderTest, EqualMeshesOfSeparateFiguresAndAllBadgesGoOutInFewCalls)
   // see-through spheres. Then both see-through spheres, the badges, the sparks
   // and the interface.
   EXPECT_EQ(runtime->Service<Engine::Render::RenderService>().LastFrameDrawCalls(), 5 + 5 + 1 + 1 + 1 + 1);
+}
+
+// A still scene: a box and a label over a plain background.
+class UnchangedFrameTest : public SceneRenderTest {
+ protected:
+  void SetUp() override {
+    SceneRenderTest::SetUp();
+    if (IsSkipped()) return;
+    camera->transform().SetPosition({0, 10, -8});
+    camera->transform().LookAt(Engine::Vector3::Zero());
+    box = Engine::MeshFactory::Box();
+    figure = Figure(box, {0, 0.5f, 0}, Color(0.9f, 0.15f, 0.1f));
+    label = MakeElement<Text>("Label", {0, 300}, {400, 100});
+    label->SetText("250");
+    label->SetFontSize(48);
+  }
+  Engine::Render::RenderService& Service() { return runtime->Service<Engine::Render::RenderService>(); }
+
+  std::shared_ptr<Engine::Mesh> box;
+  Engine::MeshRenderer* figure = nullptr;
+  Text* label = nullptr;
+};
+
+TEST_F(UnchangedFrameTest, AFrameThatWouldDrawWhatTheTargetShowsLeavesItsPixels) {
+  const auto drawn = RenderFrame();
+  ASSERT_GT(Service().LastFrameDrawCalls(), 0);
+  const auto kept = RenderFrame();
+  EXPECT_FALSE(Service().LastFrameDrawn());
+  EXPECT_EQ(Service().LastFrameDrawCalls(), 0);
+  EXPECT_EQ(kept.rgba, drawn.rgba);
+}
+
+TEST_F(UnchangedFrameTest, AnyChangeToWhatIsDrawnDrawsTheFrameAgain) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a figure moves", [&] { figure->transform().SetPosition({1, 0.5f, 0}); }},
+      {"a material's colour", [&] { figure->SharedMaterial()->SetColor(Color(0.1f, 0.9f, 0.1f)); }},
+      {"a mesh's own contents", [&] { box->SetColors(std::vector<Color>(box->Vertices().size(), Color(0.5f, 0.5f, 1))); }},
+      {"a label's text", [&] { label->SetText("260"); }},
+      {"the camera", [&] { camera->transform().SetPosition({0, 10, -9}); }},
+      {"the target's pixels lost", [&] { Service().Invalidate(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    RenderFrame();
+    RenderFrame();
+    ASSERT_FALSE(Service().LastFrameDrawn()) << what;
+    change();
+    RenderFrame();
+    EXPECT_TRUE(Service().LastFrameDrawn()) << what;
+  }
 }
 
 // The offscreen host over a small scene: a camera and a red badge.
