@@ -7,6 +7,13 @@
 
 namespace Engine::Render {
 namespace {
+// Wrapped diffuse over a sky/ground hemisphere: soft light with no black
+// sides. Lit at the corners and blended across each triangle: flat faces come
+// out as if lit at every pixel, curved ones within a few steps of it, and a
+// software rasteriser then carries one colour per pixel instead of a normal,
+// a colour and a glow to light again. Points go through one matrix at a
+// time: multiplying the matrices for every vertex would cost four times the
+// arithmetic.
 constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,34 +23,27 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aVertexColor;
 layout(location = 11) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
-void main() {
-  vEmission = aEmission;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor * aVertexColor;
-  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
-}
-)";
-
-// Wrapped diffuse over a sky/ground hemisphere: soft light with no black sides.
-constexpr const char* FragmentSource = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
 uniform vec3 uTowardsLight;
 uniform vec4 uLightColor;
 uniform vec4 uSkyColor;
 uniform vec4 uGroundColor;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
+  vec4 color = aColor * aVertexColor;
+  vec3 n = normalize(aNormalMatrix * aNormal);
   float diffuse = max((dot(n, uTowardsLight) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
-  vec3 lit = vEmission.w > 0.5 ? vColor.rgb : vColor.rgb * (ambient + uLightColor.rgb * diffuse);
-  fragColor = vec4(lit + vEmission.rgb, vColor.a);
+  vec3 lit = aEmission.w > 0.5 ? color.rgb : color.rgb * (ambient + uLightColor.rgb * diffuse);
+  vColor = vec4(lit + aEmission.rgb, color.a);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* FragmentSource = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 
@@ -55,7 +55,7 @@ layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 void main() {
-  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (uFlatten * (aModel * vec4(aPosition, 1.0)));
 }
 )";
 
@@ -83,8 +83,8 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
 
 MeshPass::MeshPass()
     : _lit(VertexSource, FragmentSource),
-      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uFlatten"),  _lit.Location("uTowardsLight"),
-                   _lit.Location("uLightColor"),     _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
+      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uTowardsLight"), _lit.Location("uLightColor"),
+                   _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
       _shadow(ShadowVertexSource, ShadowFragmentSource),
       _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
                       _shadow.Location("uShadowColor")} {}
@@ -172,7 +172,6 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   const Lighting& light = list.lighting;
   _lit.Use();
   _lit.Set(_litUniforms.viewProjection, viewProjection);
-  _lit.Set(_litUniforms.flatten, Matrix4x4::Identity());
   _lit.Set(_litUniforms.towardsLight, light.towardsLight.Normalized());
   _lit.Set(_litUniforms.lightColor, light.lightColor);
   _lit.Set(_litUniforms.skyColor, light.skyColor);

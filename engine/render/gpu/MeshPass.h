@@ -26,7 +26,7 @@ class MeshPass {
     float viewDepth;
   };
   struct LitUniforms {
-    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor;
+    int viewProjection, towardsLight, lightColor, skyColor, groundColor;
   };
   struct ShadowUniforms {
     int viewProjection, flatten, shadowColor;
