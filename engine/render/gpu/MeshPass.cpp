@@ -1,6 +1,8 @@
 #include "engine/render/gpu/MeshPass.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/gpu/Gl.h"
@@ -69,6 +71,46 @@ void main() {
 
 constexpr float OpaqueAlpha = 0.999f;
 
+// The space a view-projection shows, as six planes facing inwards: a sphere
+// wholly outside one of them cannot reach a pixel.
+class ViewVolume {
+ public:
+  explicit ViewVolume(const Matrix4x4& clip) {
+    size_t next = 0;
+    for (int axis = 0; axis < 3; ++axis)
+      for (float side : {1.0f, -1.0f}) {
+        Plane& plane = _planes[next++];
+        plane.normal = {clip.At(3, 0) + side * clip.At(axis, 0), clip.At(3, 1) + side * clip.At(axis, 1),
+                        clip.At(3, 2) + side * clip.At(axis, 2)};
+        plane.offset = clip.At(3, 3) + side * clip.At(axis, 3);
+        const float length = plane.normal.Magnitude();
+        if (length <= 0) continue;
+        plane.normal = plane.normal / length;
+        plane.offset /= length;
+      }
+  }
+
+  bool MayShow(Vector3 centre, float radius) const {
+    return std::all_of(_planes.begin(), _planes.end(), [&](const Plane& plane) {
+      return Vector3::Dot(plane.normal, centre) + plane.offset >= -radius;
+    });
+  }
+
+ private:
+  struct Plane {
+    Vector3 normal;
+    float offset = 0;
+  };
+  std::array<Plane, 6> _planes;
+};
+
+float LargestScale(const Matrix4x4& model) {
+  float largest = 0;
+  for (int column = 0; column < 3; ++column)
+    largest = std::max(largest, Vector3(model.At(0, column), model.At(1, column), model.At(2, column)).Magnitude());
+  return largest;
+}
+
 void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   data.insert(data.end(), instance.model.m.begin(), instance.model.m.end());
   // Normals follow the inverse transpose, so squashed boxes still light right.
@@ -104,6 +146,14 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   return flatten;
 }
 
+float MeshPass::ShadowStretch(const Lighting& lighting) {
+  // Flattening moves a point across the plane by its height times this much,
+  // so a shadow lies within the caster's radius times one more than this.
+  const Vector3 travel = -lighting.towardsLight;
+  const float dy = std::min(travel.y, -0.05f);
+  return 1 + std::sqrt(travel.x * travel.x + travel.z * travel.z) / -dy;
+}
+
 int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
   constexpr size_t Floats = MeshCache::InstanceFloats;
   int calls = 0;
@@ -134,26 +184,39 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
   _opaque.clear();
   _translucent.clear();
   _casters.clear();
+  _nearest.clear();
+  const ViewVolume view(list.projection * list.view);
+  const Matrix4x4 flatten = ShadowProjection(list.lighting);
+  const float shadowStretch = ShadowStretch(list.lighting);
   for (const MeshInstance& instance : list.meshes) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
-    const size_t index = _prepared.size();
+    // Every instance is resolved and counted in its geometry's nearest depth,
+    // seen or not, so that what is left out changes nothing in the order of the rest.
+    const MeshCache::Geometry& geometry = cache.Resolve(*instance.mesh, instance.subMesh);
     // The camera looks down -z in view space: the larger the depth, the nearer.
     const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
-    _prepared.push_back({&cache.Resolve(*instance.mesh, instance.subMesh), depth});
+    const bool opaque = instance.color.a >= OpaqueAlpha;
+    if (opaque) {
+      auto [it, fresh] = _nearest.try_emplace(&geometry, depth);
+      if (!fresh) it->second = std::max(it->second, depth);
+    }
+    const Vector3 centre = instance.model.MultiplyPoint3x4(geometry.boundsCentre);
+    const float radius = geometry.boundsRadius * LargestScale(instance.model);
+    const bool seen = view.MayShow(centre, radius);
+    const bool shadowSeen =
+        instance.castsShadow && view.MayShow(flatten.MultiplyPoint3x4(centre), radius * shadowStretch);
+    if (!seen && !shadowSeen) continue;
+    const size_t index = _prepared.size();
+    _prepared.push_back({&geometry, depth});
     AppendInstance(_instanceData, instance);
-    (instance.color.a >= OpaqueAlpha ? _opaque : _translucent).push_back(index);
-    if (instance.castsShadow) _casters.push_back(index);
+    if (seen) (opaque ? _opaque : _translucent).push_back(index);
+    if (shadowSeen) _casters.push_back(index);
   }
   const auto byGeometry = [&](size_t a, size_t b) { return _prepared[a].geometry->order < _prepared[b].geometry->order; };
   std::stable_sort(_casters.begin(), _casters.end(), byGeometry);
   // Opaque geometries nearest the camera first: what they hide then fails the
   // depth test before it is shaded, which is most of a software rasteriser's work.
-  _nearest.clear();
-  for (size_t index : _opaque) {
-    auto [it, fresh] = _nearest.try_emplace(_prepared[index].geometry, _prepared[index].viewDepth);
-    if (!fresh) it->second = std::max(it->second, _prepared[index].viewDepth);
-  }
   std::stable_sort(_opaque.begin(), _opaque.end(), [&](size_t a, size_t b) {
     const MeshCache::Geometry* first = _prepared[a].geometry;
     const MeshCache::Geometry* second = _prepared[b].geometry;
