@@ -13,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/platform/WindowedHost.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -217,6 +218,22 @@ TEST_F(SceneRenderTest, CyrillicLabelInksItsRectangle) {
     for (int x = Width / 2 - 200; x < Width / 2 + 200; ++x) ink += DiffersFrom(frame.At(x, y), Background) ? 1 : 0;
   EXPECT_GT(ink, 800);
   EXPECT_FALSE(DiffersFrom(frame.At(Width / 2, Height / 2), Background));
+}
+
+TEST_F(SceneRenderTest, AFigureOutOfSightStillCastsTheShadowThatFallsInSight) {
+  camera->transform().SetPosition({0, 10, -8});
+  camera->transform().LookAt(Engine::Vector3::Zero());
+  Figure(Engine::MeshFactory::Box({16, 0.2f, 16}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f))->SetCastShadows(false);
+  // High above and behind the camera; the light slides it onto the middle of the ground.
+  const Engine::Vector3 towardsLight = Engine::Render::Lighting().towardsLight;
+  const float height = 20;
+  Engine::MeshRenderer* flying =
+      Figure(Engine::MeshFactory::Box(), towardsLight * (height / towardsLight.y), Color(0.9f, 0.15f, 0.1f));
+  const Engine::Vector3 shadow = camera->WorldToScreenPoint(Engine::Vector3::Zero());
+  const float shaded = RenderFrame().At(static_cast<int>(shadow.x), static_cast<int>(shadow.y)).g;
+  flying->gameObject().SetActive(false);
+  const float lit = RenderFrame().At(static_cast<int>(shadow.x), static_cast<int>(shadow.y)).g;
+  EXPECT_LT(shaded, lit - 0.1f);
 }
 
 // Drawing may get faster, never different: the mixed scene's collected draw
