@@ -1,12 +1,15 @@
 // Frame time of the whole frame (simulation and drawing) under the software
 // rasteriser at the game's portrait size, offscreen: the game's own merge board
-// with six warriors bought, a battle arena of 300 warriors of the game's own
-// templates, and stand-ins made of engine primitives. Each runs with every core
-// llvmpipe wants and again with two rasteriser threads, the figure of a
-// two-core phone. The counters give the draw calls of the last frame.
+// with six warriors bought (also with the screen's two samples per pixel, and
+// left idle), a battle arena of 300 warriors of the game's own templates, and
+// stand-ins made of engine primitives. Each runs with every core llvmpipe
+// wants and again with two rasteriser threads, the figure of a two-core phone.
+// The counters give the draw calls of the last frame (none when it was left on
+// the screen) and the CPU time of every thread per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/graphics/MeshFactory.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/RenderService.h"
@@ -48,6 +52,12 @@ class RasteriserThreads {
   }
 };
 
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::string FreshDataFolder() {
   const std::string path = "/tmp/mergesiege-bench-render";
   std::filesystem::remove_all(path);
@@ -57,11 +67,11 @@ std::string FreshDataFolder() {
 
 class RenderBench {
  public:
-  explicit RenderBench(int rasteriserThreads)
+  explicit RenderBench(int rasteriserThreads, int samples = 1)
       : _threads(rasteriserThreads),
         _runtime(RuntimeConfig{.persistentDataPath = FreshDataFolder(), .assetPath = MERGESIEGE_ASSET_DIR}) {
     Screen::SetSize(Width, Height);
-    _context = std::make_unique<Platform::OffscreenContext>(Width, Height);
+    _context = std::make_unique<Platform::OffscreenContext>(Width, Height, samples);
     Render().Attach(*_context);
   }
   ~RenderBench() { Render().Detach(); }
@@ -120,13 +130,26 @@ class RenderBench {
 
   void Frame() {
     _runtime.Frame(FrameTime);
+    // A multisampled frame is resolved, as a window's swap would, before it can be read.
+    if (Render().LastFrameDrawn()) _context->BindForReading();
     // Reading a pixel waits for the frame to be finished.
     benchmark::DoNotOptimize(Platform::ScreenCapture::Read(1, 1));
   }
 
-  void Measure(benchmark::State& state) {
+  // A still scene is drawn once and then left on the screen, as the game does;
+  // `EveryFrame` draws it again each frame, to measure the drawing itself.
+  enum class Redraw { AsTheGameDoes, EveryFrame };
+
+  void Measure(benchmark::State& state, Redraw redraw = Redraw::AsTheGameDoes) {
     for (int i = 0; i < 3; ++i) Frame();  // the first frames upload the geometry and compile the shaders
-    for (auto _ : state) Frame();
+    const double cpuBefore = ProcessCpuMs();
+    for (auto _ : state) {
+      if (redraw == Redraw::EveryFrame) Render().Invalidate();
+      Frame();
+    }
+    // The rasteriser's threads as well as the game's: under a busy machine's
+    // sharing of the cores, the work a frame costs.
+    state.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = static_cast<double>(Render().LastFrameDrawCalls());
   }
 
@@ -137,25 +160,38 @@ class RenderBench {
 };
 
 // The game booted as a player would find it with a balance to spend, and six
-// warriors bought onto the board.
+// warriors bought onto the board (its merge hint keeps moving).
 constexpr const char* BuySixWarriors =
     "wait 3\n"
     "click SwordmanButton\nclick SwordmanButton\nclick SwordmanButton\n"
     "click ArcherButton\nclick ArcherButton\nclick ArcherButton\n"
     "wait 1\n";
+// The same board left alone with nothing bought: nothing on it moves.
+constexpr const char* LeaveTheBoardAlone = "wait 4\n";
 
-void BM_GameBoardFrame(benchmark::State& state) {
-  RenderBench bench(static_cast<int>(state.range(0)));
+void MeasureGameBoard(benchmark::State& state, const char* script, int samples = 1) {
+  RenderBench bench(static_cast<int>(state.range(0)), samples);
   Runtime& runtime = bench.runtime();
   runtime.Settings().SetInt("MergeTutorial", 5);
   runtime.Settings().SetInt("CurrencyAmount", 5000);
-  Automation::ScriptRunner script(runtime, Automation::ScriptParser::Parse(BuySixWarriors), {.quitWhenDone = false});
+  Automation::ScriptRunner runner(runtime, Automation::ScriptParser::Parse(script), {.quitWhenDone = false});
   Content::Boot(runtime);
-  while (script.GetStatus() == Automation::ScriptRunner::Status::Running) runtime.Frame(FrameTime);
-  if (script.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(script.Failure().c_str());
+  while (runner.GetStatus() == Automation::ScriptRunner::Status::Running) runtime.Frame(FrameTime);
+  if (runner.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(runner.Failure().c_str());
   bench.Measure(state);
 }
+
+void BM_GameBoardFrame(benchmark::State& state) { MeasureGameBoard(state, BuySixWarriors); }
 BENCHMARK(BM_GameBoardFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// With the two samples per pixel that the window and the screenshots draw with.
+void BM_GameBoardFrameMultisampled(benchmark::State& state) {
+  MeasureGameBoard(state, BuySixWarriors, Platform::WindowOptions().samples);
+}
+BENCHMARK(BM_GameBoardFrameMultisampled)->ArgName("threads")->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_IdleGameBoardFrame(benchmark::State& state) { MeasureGameBoard(state, LeaveTheBoardAlone); }
+BENCHMARK(BM_IdleGameBoardFrame)->ArgName("threads")->Arg(2)->Unit(benchmark::kMillisecond);
 
 // 300 warriors of the game's templates, every kind and level, half of them the
 // castle's defenders, standing in ranks on an open field with their badges.
@@ -174,7 +210,8 @@ void BM_BattleOf300GameWarriorsFrame(benchmark::State& state) {
     const Quaternion facing = Quaternion::Euler(0, defender ? 180.0f : 0.0f, 0);
     bench.runtime().Templates().Instantiate(defender ? "Defender_" + name : name, at, facing);
   }
-  bench.Measure(state);
+  // A battle moves all the time; these warriors only breathe.
+  bench.Measure(state, RenderBench::Redraw::EveryFrame);
 }
 BENCHMARK(BM_BattleOf300GameWarriorsFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -192,7 +229,7 @@ void BM_MergeBoardFrame(benchmark::State& state) {
   bench.Label(canvas, "Уровень 3", {0, 400});
   bench.Label(canvas, "1250", {150, 440});
   for (int i = 0; i < 3; ++i) bench.Button(canvas, {(i - 1) * 180.0f, -380});
-  bench.Measure(state);
+  bench.Measure(state, RenderBench::Redraw::EveryFrame);
 }
 BENCHMARK(BM_MergeBoardFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -205,7 +242,7 @@ void BM_BattleOf300StandInsFrame(benchmark::State& state) {
     const Vector3 at{static_cast<float>(i % 20) * 1.0f - 10, 0, static_cast<float>(i / 20) * 1.2f - 6};
     bench.StandIn(at, i % 2 == 0 ? Color(0.2f, 0.4f, 0.9f) : Color(0.9f, 0.25f, 0.2f));
   }
-  bench.Measure(state);
+  bench.Measure(state, RenderBench::Redraw::EveryFrame);
 }
 BENCHMARK(BM_BattleOf300StandInsFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

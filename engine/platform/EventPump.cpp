@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
@@ -25,6 +27,8 @@ Vector2 EventPump::FromTouch(float x, float y) const {
   return {x * static_cast<float>(_window.Width()), (1.0f - y) * static_cast<float>(_window.Height())};
 }
 
+bool EventPump::TakeExposed() { return std::exchange(_exposed, false); }
+
 void EventPump::WaitForEvent(std::chrono::milliseconds longest) {
   if (longest.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
@@ -42,6 +46,7 @@ bool EventPump::Pump() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(_window.Width(), _window.Height());
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
         break;
       case SDL_MOUSEMOTION:
         _pointer.Push({PointerEvent::Kind::Move, FromWindowPoint(event.motion.x, event.motion.y)});

@@ -22,6 +22,8 @@ class EventPump {
   // Handles every pending event; true when one of them was the player's
   // (pointer, touch, key, window) rather than the system's.
   bool Pump();
+  // Whether the window was uncovered (its pixels lost) since the last call.
+  bool TakeExposed();
   // Sleeps until an event arrives or the time is up, whichever comes first,
   // so that input and a close request are answered at once.
   static void WaitForEvent(std::chrono::milliseconds longest);
@@ -38,6 +40,7 @@ class EventPump {
   const GameWindow& _window;
   PointerSource& _pointer;
   Touch _touch;
+  bool _exposed = false;
 };
 
 }  // namespace Engine::Platform

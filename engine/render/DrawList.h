@@ -2,6 +2,7 @@
 // Everything one frame draws, in plain values: lit mesh instances, particles,
 // and interface triangles for world-space and screen-space canvases. The scene
 // walk fills it; the renderer turns it into GL calls. Nothing here needs a GPU.
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
@@ -21,12 +22,17 @@ struct MeshInstance {
   bool castsShadow = true;
   Color emission = Color::Black();
   bool unlit = false;
+  // Which mesh, and which of its contents, even once the mesh is gone.
+  std::uint64_t meshId = 0;
+  std::uint32_t meshVersion = 0;
+  bool operator==(const MeshInstance& other) const;
 };
 
 struct Particle {
   Vector3 position;
   float size = 0.1f;
   Color color;
+  bool operator==(const Particle&) const = default;
 };
 
 // One soft directional light over a sky/ground hemisphere, and the plane the
@@ -38,6 +44,7 @@ struct Lighting {
   Color groundColor{0.3f, 0.27f, 0.25f};
   float shadowPlaneHeight = 0;
   Color shadowColor{0, 0, 0, 0.28f};
+  bool operator==(const Lighting&) const = default;
 };
 
 // `uv.x < 0` marks an untextured vertex (shapes, image fills); otherwise the
@@ -46,6 +53,7 @@ struct UiVertex {
   Vector3 position;
   Vector2 uv{-1, -1};
   Color color;
+  bool operator==(const UiVertex&) const = default;
 };
 
 // Triangles of one canvas, in the canvas's own space, placed by `transform`
@@ -53,6 +61,7 @@ struct UiVertex {
 struct UiLayer {
   Matrix4x4 transform = Matrix4x4::Identity();
   std::vector<UiVertex> vertices;  // three per triangle, in drawing order
+  bool operator==(const UiLayer& other) const { return transform.m == other.transform.m && vertices == other.vertices; }
 };
 
 struct DrawList {
@@ -66,6 +75,8 @@ struct DrawList {
   std::vector<UiLayer> screenCanvases;  // in drawing order, the last on top
 
   void Clear();
+  // Equal lists draw equal pictures.
+  bool operator==(const DrawList& other) const;
 };
 
 }  // namespace Engine::Render

@@ -16,6 +16,7 @@ void RenderService::Attach(RenderTarget& target) {
   _renderer = std::make_unique<Renderer>();
   _collector = std::make_unique<SceneCollector>(_renderer->Font());
   _target = &target;
+  Invalidate();
 }
 
 void RenderService::Detach() {
@@ -29,7 +30,19 @@ void RenderService::DrawFrame() {
   const int width = _target->Width();
   const int height = _target->Height();
   _collector->Collect(_list, width, height);
+  _lastFrameDrawn = !(_shown && _shown->width == width && _shown->height == height && _shown->list == _list);
+  if (_lastFrameDrawn) Redraw();
+}
+
+void RenderService::Redraw() {
+  _target->BindTarget();
+  const int width = _target->Width();
+  const int height = _target->Height();
   _renderer->Draw(_list, width, height);
+  if (!_shown) _shown.emplace();
+  _shown->list = _list;
+  _shown->width = width;
+  _shown->height = height;
 }
 
 }  // namespace Engine::Render

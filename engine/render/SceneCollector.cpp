@@ -28,7 +28,7 @@ void SceneCollector::CollectMeshes(DrawList& list) {
   for (const MeshDraw& draw : RenderScene::Meshes(Runtime::Current())) {
     const Material& material = *draw.material;
     list.meshes.push_back({draw.mesh, draw.subMesh, draw.localToWorld, material.Color(), draw.renderer->CastShadows(),
-                           material.EmissionColor(), material.Unlit()});
+                           material.EmissionColor(), material.Unlit(), draw.mesh->Id(), draw.mesh->Version()});
   }
 }
 

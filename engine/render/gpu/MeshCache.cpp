@@ -1,5 +1,6 @@
 #include "engine/render/gpu/MeshCache.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -69,8 +70,22 @@ MeshCache::Geometry& MeshCache::FindOrUpload(const Mesh& mesh, int subMesh) {
   for (auto it = first; it != last; ++it)
     if (it->second->vertices == geometry->vertices && it->second->indices == geometry->indices) return *it->second;
   geometry->order = _nextOrder++;
+  SurroundVertices(*geometry, positions);
   Upload(*geometry);
   return *_geometries.emplace(geometry->contentHash, std::move(geometry))->second;
+}
+
+void MeshCache::SurroundVertices(Geometry& geometry, const std::vector<Vector3>& positions) {
+  if (positions.empty()) return;
+  Vector3 least = positions.front();
+  Vector3 most = positions.front();
+  for (Vector3 p : positions) {
+    least = {std::min(least.x, p.x), std::min(least.y, p.y), std::min(least.z, p.z)};
+    most = {std::max(most.x, p.x), std::max(most.y, p.y), std::max(most.z, p.z)};
+  }
+  geometry.boundsCentre = (least + most) * 0.5f;
+  for (Vector3 p : positions)
+    geometry.boundsRadius = std::max(geometry.boundsRadius, Vector3::Distance(p, geometry.boundsCentre));
 }
 
 int MeshCache::Bind(const Geometry& geometry) {

@@ -27,6 +27,9 @@ class MeshCache {
     int indexCount = 0;
     std::uint64_t order = 0;
     std::uint64_t contentHash = 0;
+    // A sphere around every vertex, in the mesh's own space.
+    Vector3 boundsCentre;
+    float boundsRadius = 0;
     std::vector<float> vertices;  // kept to tell geometries with the same hash apart
     std::vector<std::uint32_t> indices;
     std::uint64_t lastUsed = 0;
@@ -53,6 +56,7 @@ class MeshCache {
     std::uint64_t lastUsed = 0;
   };
   Geometry& FindOrUpload(const Mesh& mesh, int subMesh);
+  static void SurroundVertices(Geometry& geometry, const std::vector<Vector3>& positions);
   void Upload(Geometry& geometry) const;
   static void Release(const Geometry& geometry);
 

@@ -1,12 +1,21 @@
 #include "engine/render/gpu/MeshPass.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/gpu/Gl.h"
 
 namespace Engine::Render {
 namespace {
+// Wrapped diffuse over a sky/ground hemisphere: soft light with no black
+// sides. Lit at the corners and blended across each triangle: flat faces come
+// out as if lit at every pixel, curved ones within a few steps of it, and a
+// software rasteriser then carries one colour per pixel instead of a normal,
+// a colour and a glow to light again. Points go through one matrix at a
+// time: multiplying the matrices for every vertex would cost four times the
+// arithmetic.
 constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,34 +25,27 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aVertexColor;
 layout(location = 11) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
-void main() {
-  vEmission = aEmission;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = aColor * aVertexColor;
-  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
-}
-)";
-
-// Wrapped diffuse over a sky/ground hemisphere: soft light with no black sides.
-constexpr const char* FragmentSource = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
 uniform vec3 uTowardsLight;
 uniform vec4 uLightColor;
 uniform vec4 uSkyColor;
 uniform vec4 uGroundColor;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
+  vec4 color = aColor * aVertexColor;
+  vec3 n = normalize(aNormalMatrix * aNormal);
   float diffuse = max((dot(n, uTowardsLight) + 0.35) / 1.35, 0.0);
   vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
-  vec3 lit = vEmission.w > 0.5 ? vColor.rgb : vColor.rgb * (ambient + uLightColor.rgb * diffuse);
-  fragColor = vec4(lit + vEmission.rgb, vColor.a);
+  vec3 lit = aEmission.w > 0.5 ? color.rgb : color.rgb * (ambient + uLightColor.rgb * diffuse);
+  vColor = vec4(lit + aEmission.rgb, color.a);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* FragmentSource = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 
@@ -55,7 +57,7 @@ layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
 void main() {
-  gl_Position = uViewProjection * uFlatten * aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (uFlatten * (aModel * vec4(aPosition, 1.0)));
 }
 )";
 
@@ -68,6 +70,46 @@ void main() {
 )";
 
 constexpr float OpaqueAlpha = 0.999f;
+
+// The space a view-projection shows, as six planes facing inwards: a sphere
+// wholly outside one of them cannot reach a pixel.
+class ViewVolume {
+ public:
+  explicit ViewVolume(const Matrix4x4& clip) {
+    size_t next = 0;
+    for (int axis = 0; axis < 3; ++axis)
+      for (float side : {1.0f, -1.0f}) {
+        Plane& plane = _planes[next++];
+        plane.normal = {clip.At(3, 0) + side * clip.At(axis, 0), clip.At(3, 1) + side * clip.At(axis, 1),
+                        clip.At(3, 2) + side * clip.At(axis, 2)};
+        plane.offset = clip.At(3, 3) + side * clip.At(axis, 3);
+        const float length = plane.normal.Magnitude();
+        if (length <= 0) continue;
+        plane.normal = plane.normal / length;
+        plane.offset /= length;
+      }
+  }
+
+  bool MayShow(Vector3 centre, float radius) const {
+    return std::all_of(_planes.begin(), _planes.end(), [&](const Plane& plane) {
+      return Vector3::Dot(plane.normal, centre) + plane.offset >= -radius;
+    });
+  }
+
+ private:
+  struct Plane {
+    Vector3 normal;
+    float offset = 0;
+  };
+  std::array<Plane, 6> _planes;
+};
+
+float LargestScale(const Matrix4x4& model) {
+  float largest = 0;
+  for (int column = 0; column < 3; ++column)
+    largest = std::max(largest, Vector3(model.At(0, column), model.At(1, column), model.At(2, column)).Magnitude());
+  return largest;
+}
 
 void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
   data.insert(data.end(), instance.model.m.begin(), instance.model.m.end());
@@ -83,8 +125,8 @@ void AppendInstance(std::vector<float>& data, const MeshInstance& instance) {
 
 MeshPass::MeshPass()
     : _lit(VertexSource, FragmentSource),
-      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uFlatten"),  _lit.Location("uTowardsLight"),
-                   _lit.Location("uLightColor"),     _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
+      _litUniforms{_lit.Location("uViewProjection"), _lit.Location("uTowardsLight"), _lit.Location("uLightColor"),
+                   _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
       _shadow(ShadowVertexSource, ShadowFragmentSource),
       _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
                       _shadow.Location("uShadowColor")} {}
@@ -102,6 +144,14 @@ Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
   flatten.At(1, 3) = h;
   flatten.At(2, 3) = travel.z / dy * h;
   return flatten;
+}
+
+float MeshPass::ShadowStretch(const Lighting& lighting) {
+  // Flattening moves a point across the plane by its height times this much,
+  // so a shadow lies within the caster's radius times one more than this.
+  const Vector3 travel = -lighting.towardsLight;
+  const float dy = std::min(travel.y, -0.05f);
+  return 1 + std::sqrt(travel.x * travel.x + travel.z * travel.z) / -dy;
 }
 
 int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
@@ -134,26 +184,39 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
   _opaque.clear();
   _translucent.clear();
   _casters.clear();
+  _nearest.clear();
+  const ViewVolume view(list.projection * list.view);
+  const Matrix4x4 flatten = ShadowProjection(list.lighting);
+  const float shadowStretch = ShadowStretch(list.lighting);
   for (const MeshInstance& instance : list.meshes) {
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
-    const size_t index = _prepared.size();
+    // Every instance is resolved and counted in its geometry's nearest depth,
+    // seen or not, so that what is left out changes nothing in the order of the rest.
+    const MeshCache::Geometry& geometry = cache.Resolve(*instance.mesh, instance.subMesh);
     // The camera looks down -z in view space: the larger the depth, the nearer.
     const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
-    _prepared.push_back({&cache.Resolve(*instance.mesh, instance.subMesh), depth});
+    const bool opaque = instance.color.a >= OpaqueAlpha;
+    if (opaque) {
+      auto [it, fresh] = _nearest.try_emplace(&geometry, depth);
+      if (!fresh) it->second = std::max(it->second, depth);
+    }
+    const Vector3 centre = instance.model.MultiplyPoint3x4(geometry.boundsCentre);
+    const float radius = geometry.boundsRadius * LargestScale(instance.model);
+    const bool seen = view.MayShow(centre, radius);
+    const bool shadowSeen =
+        instance.castsShadow && view.MayShow(flatten.MultiplyPoint3x4(centre), radius * shadowStretch);
+    if (!seen && !shadowSeen) continue;
+    const size_t index = _prepared.size();
+    _prepared.push_back({&geometry, depth});
     AppendInstance(_instanceData, instance);
-    (instance.color.a >= OpaqueAlpha ? _opaque : _translucent).push_back(index);
-    if (instance.castsShadow) _casters.push_back(index);
+    if (seen) (opaque ? _opaque : _translucent).push_back(index);
+    if (shadowSeen) _casters.push_back(index);
   }
   const auto byGeometry = [&](size_t a, size_t b) { return _prepared[a].geometry->order < _prepared[b].geometry->order; };
   std::stable_sort(_casters.begin(), _casters.end(), byGeometry);
   // Opaque geometries nearest the camera first: what they hide then fails the
   // depth test before it is shaded, which is most of a software rasteriser's work.
-  _nearest.clear();
-  for (size_t index : _opaque) {
-    auto [it, fresh] = _nearest.try_emplace(_prepared[index].geometry, _prepared[index].viewDepth);
-    if (!fresh) it->second = std::max(it->second, _prepared[index].viewDepth);
-  }
   std::stable_sort(_opaque.begin(), _opaque.end(), [&](size_t a, size_t b) {
     const MeshCache::Geometry* first = _prepared[a].geometry;
     const MeshCache::Geometry* second = _prepared[b].geometry;
@@ -172,7 +235,6 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   const Lighting& light = list.lighting;
   _lit.Use();
   _lit.Set(_litUniforms.viewProjection, viewProjection);
-  _lit.Set(_litUniforms.flatten, Matrix4x4::Identity());
   _lit.Set(_litUniforms.towardsLight, light.towardsLight.Normalized());
   _lit.Set(_litUniforms.lightColor, light.lightColor);
   _lit.Set(_litUniforms.skyColor, light.skyColor);

@@ -5,6 +5,7 @@
 // shaded), then their flat shadows on the ground plane, then the translucent
 // ones from back to front. Each instance's data is worked out once a frame,
 // for its own draw and its shadow's, in buffers kept from frame to frame.
+// What the camera cannot see is left out, and so is a shadow it cannot see.
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,7 @@ class MeshPass {
     float viewDepth;
   };
   struct LitUniforms {
-    int viewProjection, flatten, towardsLight, lightColor, skyColor, groundColor;
+    int viewProjection, towardsLight, lightColor, skyColor, groundColor;
   };
   struct ShadowUniforms {
     int viewProjection, flatten, shadowColor;
@@ -37,6 +38,8 @@ class MeshPass {
   // Draws runs of consecutive instances (indices into the prepared ones) that share a geometry.
   int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
   static Matrix4x4 ShadowProjection(const Lighting& lighting);
+  // How much farther than its caster's radius a shadow can reach from the flattened centre.
+  static float ShadowStretch(const Lighting& lighting);
 
   ShaderProgram _lit;
   LitUniforms _litUniforms;

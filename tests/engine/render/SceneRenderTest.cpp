@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
@@ -10,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/platform/WindowedHost.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -216,15 +220,34 @@ TEST_F(SceneRenderTest, CyrillicLabelInksItsRectangle) {
   EXPECT_FALSE(DiffersFrom(frame.At(Width / 2, Height / 2), Background));
 }
 
+TEST_F(SceneRenderTest, AFigureOutOfSightStillCastsTheShadowThatFallsInSight) {
+  camera->transform().SetPosition({0, 10, -8});
+  camera->transform().LookAt(Engine::Vector3::Zero());
+  Figure(Engine::MeshFactory::Box({16, 0.2f, 16}), {0, -0.1f, 0}, Color(0.45f, 0.6f, 0.35f))->SetCastShadows(false);
+  // High above and behind the camera; the light slides it onto the middle of the ground.
+  const Engine::Vector3 towardsLight = Engine::Render::Lighting().towardsLight;
+  const float height = 20;
+  Engine::MeshRenderer* flying =
+      Figure(Engine::MeshFactory::Box(), towardsLight * (height / towardsLight.y), Color(0.9f, 0.15f, 0.1f));
+  const Engine::Vector3 shadow = camera->WorldToScreenPoint(Engine::Vector3::Zero());
+  const float shaded = RenderFrame().At(static_cast<int>(shadow.x), static_cast<int>(shadow.y)).g;
+  flying->gameObject().SetActive(false);
+  const float lit = RenderFrame().At(static_cast<int>(shadow.x), static_cast<int>(shadow.y)).g;
+  EXPECT_LT(shaded, lit - 0.1f);
+}
+
 // Drawing may get faster, never different: the mixed scene's collected draw
-// list and its pixels hash as they did before any of the batching.
+// list hashes as it did before any of the batching, and its pixels as they did
+// once lighting moved from every pixel to the corners of the triangles (flat
+// faces came out the same; the rounded figures' shading moved by at most 16
+// of 255, in 26,016 of the 518,400 pixels).
 TEST_F(SceneRenderTest, TheMixedSceneDrawsTheSameListAndPictureAsEver) {
   BuildMixedScene();
   Step(3);
   const auto frame = RenderFrame();
   const auto& list = runtime->Service<Engine::Render::RenderService>().LastDrawList();
   EXPECT_EQ(DrawListHash(list), 5265534432202723157u);
-  EXPECT_EQ(Fnv1a(frame.rgba.data(), frame.rgba.size()), 15867796771186398113u);
+  EXPECT_EQ(Fnv1a(frame.rgba.data(), frame.rgba.size()), 14588966666447983872u);
 }
 
 // Copies of a figure built again from the same recipe draw together: one call
@@ -236,6 +259,58 @@ TEST_F(SceneRenderTest, EqualMeshesOfSeparateFiguresAndAllBadgesGoOutInFewCalls)
   // see-through spheres. Then both see-through spheres, the badges, the sparks
   // and the interface.
   EXPECT_EQ(runtime->Service<Engine::Render::RenderService>().LastFrameDrawCalls(), 5 + 5 + 1 + 1 + 1 + 1);
+}
+
+// A still scene: a box and a label over a plain background.
+class UnchangedFrameTest : public SceneRenderTest {
+ protected:
+  void SetUp() override {
+    SceneRenderTest::SetUp();
+    if (IsSkipped()) return;
+    camera->transform().SetPosition({0, 10, -8});
+    camera->transform().LookAt(Engine::Vector3::Zero());
+    box = Engine::MeshFactory::Box();
+    figure = Figure(box, {0, 0.5f, 0}, Color(0.9f, 0.15f, 0.1f));
+    label = MakeElement<Text>("Label", {0, 300}, {400, 100});
+    label->SetText("250");
+    label->SetFontSize(48);
+  }
+  Engine::Render::RenderService& Service() { return runtime->Service<Engine::Render::RenderService>(); }
+
+  std::shared_ptr<Engine::Mesh> box;
+  Engine::MeshRenderer* figure = nullptr;
+  Text* label = nullptr;
+};
+
+TEST_F(UnchangedFrameTest, AFrameThatWouldDrawWhatTheTargetShowsLeavesItsPixels) {
+  const auto drawn = RenderFrame();
+  ASSERT_GT(Service().LastFrameDrawCalls(), 0);
+  const auto kept = RenderFrame();
+  EXPECT_FALSE(Service().LastFrameDrawn());
+  EXPECT_EQ(Service().LastFrameDrawCalls(), 0);
+  EXPECT_EQ(kept.rgba, drawn.rgba);
+}
+
+TEST_F(UnchangedFrameTest, AnyChangeToWhatIsDrawnDrawsTheFrameAgain) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a figure moves", [&] { figure->transform().SetPosition({1, 0.5f, 0}); }},
+      {"a material's colour", [&] { figure->SharedMaterial()->SetColor(Color(0.1f, 0.9f, 0.1f)); }},
+      {"a mesh's own contents", [&] { box->SetColors(std::vector<Color>(box->Vertices().size(), Color(0.5f, 0.5f, 1))); }},
+      {"a label's text", [&] { label->SetText("260"); }},
+      {"the camera", [&] { camera->transform().SetPosition({0, 10, -9}); }},
+      {"the target's pixels lost", [&] { Service().Invalidate(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    RenderFrame();
+    RenderFrame();
+    ASSERT_FALSE(Service().LastFrameDrawn()) << what;
+    change();
+    RenderFrame();
+    EXPECT_TRUE(Service().LastFrameDrawn()) << what;
+  }
 }
 
 // The offscreen host over a small scene: a camera and a red badge.
