@@ -2,9 +2,10 @@
 // The bot's deployment, from one state dump of a battle: the strongest kind
 // left in reserve goes in first (the heavy ones take the castle's blows, the
 // archers come last behind them), swept across the deployment ground so that
-// the warriors do not crowd one lane. Each kind's sweep takes a row of its own
-// and starts at the other end from the last, so that it never presses where a
-// warrior just deployed still stands (a press on a warrior deploys nothing).
+// the warriors do not crowd one lane. Each sweep starts on the back row, at
+// the other end from where the last one started, so that it never presses
+// where a warrior just deployed still stands (a press that begins on a
+// warrior deploys nothing), and runs forward across the strip.
 #include <string>
 
 #include <nlohmann/json.hpp>
