@@ -2,10 +2,9 @@
 // The bot's deployment, from one state dump of a battle: the strongest kind
 // left in reserve goes in first (the heavy ones take the castle's blows, the
 // archers come last behind them), swept across the deployment ground so that
-// the warriors do not crowd one lane. Each sweep starts on the back row, at
-// the other end from where the last one started, so that it never presses
-// where a warrior just deployed still stands (a press that begins on a
-// warrior deploys nothing), and runs forward across the strip.
+// the warriors do not crowd one lane. The first sweeps take a row each; the
+// later ones begin on the back row and run forward, so that none begins where
+// a warrior stands (a press that begins on a warrior deploys nothing).
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -19,11 +19,11 @@ TEST(BattlePlanTest, DeploysTheStrongestKindFirstAndArchersLastAtMostTenASweep) 
     json battle;
     std::string line;
   } cases[] = {
-      {Battle(2, 3, 1, 1), "sweep Elephant -5 -16 5 -12 1\n"},
-      {Battle(2, 3, 1, 0), "sweep Giant 5 -16 -5 -12 1\n"},
-      {Battle(2, 3, 0, 0), "sweep Swordman -5 -16 5 -12 2\n"},
-      {Battle(0, 3, 0, 0), "sweep Archer 5 -16 -5 -12 3\n"},
-      {Battle(23, 0, 0, 0), "sweep Swordman -5 -16 5 -12 10\n"},  // ten a sweep at most
+      {Battle(2, 3, 1, 1), "sweep Elephant -5 -13 5 -13 1\n"},
+      {Battle(2, 3, 1, 0), "sweep Giant 5 -11 -5 -11 1\n"},
+      {Battle(2, 3, 0, 0), "sweep Swordman -5 -15 5 -15 2\n"},
+      {Battle(0, 3, 0, 0), "sweep Archer 5 -16 -5 -16 3\n"},
+      {Battle(23, 0, 0, 0), "sweep Swordman 5 -16 -5 -12 10\n"},  // ten a sweep, from the back row on
       {Battle(0, 0, 0, 0), ""},
   };
   int sweepsDone = 0;
