@@ -1,5 +1,6 @@
 #include "engine/physics/TriggerContacts.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -50,17 +51,20 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
       indexed->key = pair;
       indexed->a = pair.first;
       indexed->b = pair.second;
+      IndexByCollider(*indexed);
     }
     indexed->seenInStep = _step;
+    indexed->place = _touchingNow.size();
     _touchingNow.push_back(indexed);
   }
   _exits.clear();
   for (const auto& contact : _contacts)
-    if (contact->seenInStep != _step) {
+    if (!contact->ended && contact->seenInStep != _step) {
       _exits.push_back(contact);
       Unindex(*contact);
     }
   _contacts.assign(_touchingNow.begin(), _touchingNow.end());
+  _endedSinceUpdate = 0;
 
   for (const auto& contact : _exits) {
     contact->ended = true;
@@ -93,8 +97,12 @@ void TriggerContacts::DropContactsOf(const Collider& leaving) { TakeContactsOf(l
 
 std::vector<std::shared_ptr<TriggerContacts::Contact>> TriggerContacts::TakeContactsOf(const Collider& collider) {
   std::vector<std::shared_ptr<Contact>> taken;
-  for (const auto& contact : _contacts)
-    if (contact->a.Get() == &collider || contact->b.Get() == &collider) taken.push_back(contact);
+  const auto found = _byCollider.find(&collider);
+  if (found == _byCollider.end()) return taken;
+  // A contact of an earlier collider at the same address names it no more.
+  for (const Contact* contact : found->second)
+    if (contact->a.Get() == &collider || contact->b.Get() == &collider) taken.push_back(_contacts[contact->place]);
+  std::sort(taken.begin(), taken.end(), [](const auto& x, const auto& y) { return x->place < y->place; });
   for (const auto& contact : taken) Forget(contact);
   return taken;
 }
@@ -103,19 +111,33 @@ void TriggerContacts::DropContactsOutside(const Scene& kept) {
   auto outside = [&](const Ref<Collider>& collider) { return !collider || collider->gameObject().GetScene() != &kept; };
   std::vector<std::shared_ptr<Contact>> dropped;
   for (const auto& contact : _contacts)
-    if (outside(contact->a) || outside(contact->b)) dropped.push_back(contact);
+    if (!contact->ended && (outside(contact->a) || outside(contact->b))) dropped.push_back(contact);
   for (const auto& contact : dropped) Forget(contact);
 }
 
 void TriggerContacts::Forget(const std::shared_ptr<Contact>& contact) {
   contact->ended = true;
-  std::erase(_contacts, contact);
+  ++_endedSinceUpdate;
   Unindex(*contact);
 }
 
 void TriggerContacts::Unindex(const Contact& contact) {
   if (auto found = _byPair.find(contact.key); found != _byPair.end() && found->second.get() == &contact)
     _byPair.erase(found);
+  UnindexFromCollider(contact.key.first, contact);
+  UnindexFromCollider(contact.key.second, contact);
+}
+
+void TriggerContacts::IndexByCollider(Contact& contact) {
+  _byCollider[contact.key.first].push_back(&contact);
+  _byCollider[contact.key.second].push_back(&contact);
+}
+
+void TriggerContacts::UnindexFromCollider(const Collider* collider, const Contact& contact) {
+  const auto found = _byCollider.find(collider);
+  if (found == _byCollider.end()) return;
+  std::erase(found->second, &contact);
+  if (found->second.empty()) _byCollider.erase(found);
 }
 
 }  // namespace Engine

@@ -33,7 +33,7 @@ class TriggerContacts {
   // Contacts with a collider outside `kept` end without any message (the
   // other scenes are being unloaded).
   void DropContactsOutside(const Scene& kept);
-  size_t Count() const { return _contacts.size(); }
+  size_t Count() const { return _contacts.size() - _endedSinceUpdate; }
 
  private:
   using Hook = void (Component::*)(Collider&);
@@ -42,6 +42,7 @@ class TriggerContacts {
     Ref<Collider> a;
     Ref<Collider> b;
     std::uint64_t seenInStep = 0;
+    size_t place = 0;  // in _contacts, so that a collider's own are taken in their order there
     bool entered = false;
     bool ended = false;
   };
@@ -50,12 +51,19 @@ class TriggerContacts {
   };
   std::vector<std::shared_ptr<Contact>> TakeContactsOf(const Collider& collider);
   void Forget(const std::shared_ptr<Contact>& contact);
-  // Out of the index, unless a newer contact of the same two colliders took its place.
+  // Out of the indexes, unless a newer contact of the same two colliders took its place by pair.
   void Unindex(const Contact& contact);
+  void IndexByCollider(Contact& contact);
+  void UnindexFromCollider(const Collider* collider, const Contact& contact);
   void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name);
 
-  std::vector<std::shared_ptr<Contact>> _contacts;  // in order of beginning
+  // In order of beginning. A contact ended between two updates stays, marked,
+  // until the next update, so that ending one is not a search of them all.
+  std::vector<std::shared_ptr<Contact>> _contacts;
+  size_t _endedSinceUpdate = 0;
   std::unordered_map<Pair, std::shared_ptr<Contact>, PairHash> _byPair;
+  // The live contacts of each collider, so that a leaving one finds its own.
+  std::unordered_map<const Collider*, std::vector<Contact*>> _byCollider;
   std::uint64_t _step = 0;
   // Reused from step to step; a list of receivers per level of nested delivery
   // (a handler may end contacts, whose exits are delivered at once).

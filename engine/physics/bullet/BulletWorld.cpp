@@ -253,6 +253,7 @@ BulletWorld::~BulletWorld() {
     body->rigidbody->_proxy = nullptr;
     body->rigidbody->_world = nullptr;
   }
+  DropLeftColliders();
   for (auto& proxy : _colliders) {
     if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
     _world.removeCollisionObject(&proxy->queryObject);
@@ -270,6 +271,7 @@ void BulletWorld::Add(Collider& collider) {
   proxy->world = &_owner;
   proxy->collider = &collider;
   proxy->serial = _nextSerial++;
+  proxy->slot = _colliders.size();
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
   proxy->scale = collider.transform().LossyScale();
@@ -291,9 +293,7 @@ void BulletWorld::Remove(Collider& collider) {
   ColliderProxy* proxy = collider._proxy;
   Unplace(*proxy);
   _world.removeCollisionObject(&proxy->queryObject);
-  collider._proxy = nullptr;
-  collider._world = nullptr;
-  std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
+  MarkLeft(collider);
 }
 
 void BulletWorld::Discard(Collider& collider) {
@@ -307,9 +307,21 @@ void BulletWorld::Discard(Collider& collider) {
     if (proxy->solid) body->inWorld = false;
   }
   _world.removeCollisionObject(&proxy->queryObject);
+  MarkLeft(collider);
+}
+
+void BulletWorld::MarkLeft(Collider& collider) {
+  const size_t slot = collider._proxy->slot;
   collider._proxy = nullptr;
   collider._world = nullptr;
-  std::erase_if(_colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == proxy; });
+  _colliders[slot].reset();
+  ++_collidersLeft;
+}
+
+void BulletWorld::DropLeftColliders() {
+  if (std::exchange(_collidersLeft, 0) == 0) return;
+  std::erase(_colliders, nullptr);
+  for (size_t slot = 0; slot < _colliders.size(); ++slot) _colliders[slot]->slot = slot;
 }
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
@@ -547,6 +559,7 @@ void BulletWorld::SyncTransforms() {
   const bool recheckBodies = _placementsStale || Transform::HierarchyChangeCount() != _hierarchySeen;
   _placementsStale = false;
   _hierarchySeen = Transform::HierarchyChangeCount();
+  DropLeftColliders();
   for (auto& proxy : _colliders) {
     if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
@@ -592,6 +605,7 @@ void BulletWorld::Simulate(float deltaTime) {
 
 const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   _touchingProxies.clear();
+  DropLeftColliders();
   for (auto& proxy : _colliders) {
     if (!proxy->collider->IsTrigger()) continue;
     _partners.clear();

@@ -50,6 +50,7 @@ struct ColliderProxy {
   PhysicsWorld* world = nullptr;
   Collider* collider = nullptr;
   std::uint64_t serial = 0;  // order of entering the world
+  size_t slot = 0;           // in the world's list of colliders
   std::unique_ptr<btCollisionShape> shape;
   Vector3 center;  // of the shape, in the object's local space
   Vector3 scale;   // the world scale the shape was built for
@@ -159,6 +160,8 @@ class BulletWorld {
   bool MarkThoseMissedAtStart(const std::vector<ColliderProxy*>& proxies, Vector3 origin, float radius,
                               std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
+  void MarkLeft(Collider& collider);
+  void DropLeftColliders();
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
   void SyncBody(BodyProxy& body);
@@ -171,7 +174,10 @@ class BulletWorld {
   btSequentialImpulseConstraintSolver _solver;
   btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   btEmptyShape _emptyShape;  // a rigid body without solid colliders
-  std::vector<std::unique_ptr<ColliderProxy>> _colliders;  // in order of entering
+  // In order of entering. One that leaves leaves an empty place, closed on
+  // the next walk of them all, so that leaving is not a shift of the rest.
+  std::vector<std::unique_ptr<ColliderProxy>> _colliders;
+  size_t _collidersLeft = 0;
   std::vector<std::unique_ptr<BodyProxy>> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;

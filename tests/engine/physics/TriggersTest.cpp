@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Rigidbody.h"
@@ -135,6 +138,30 @@ TEST_F(TriggersTest, DestroyingOneSideSendsTheSurvivorAnExit) {
   ClearLog();
   StepFixed(2);
   EXPECT_EQ(Count("Zone stay Box"), 0u);
+}
+
+// The zone meets the later box first: the exits still follow the order of the
+// touching list (the colliders' order of making), not the order of meeting.
+TEST_F(TriggersTest, ALeavingColliderEndsItsContactsInTheirTouchingOrder) {
+  zone = MakeSphere("Zone", {0, 0, 0});
+  zone->SetIsTrigger(true);
+  BoxCollider* near = MakeBox("Near", {-10, 0, 0});
+  near->gameObject().AddComponent<ContactRecorder>(log);
+  BoxCollider* far = MakeBox("Far", {0.8f, 0, 0});
+  far->gameObject().AddComponent<ContactRecorder>(log);
+  StepFixed();
+  near->transform().SetPosition({-0.8f, 0, 0});
+  StepFixed();
+  ClearLog();
+  runtime->Destroy(&zone->gameObject());
+  Step();
+  const std::vector<std::string> expected{"Near exit Zone", "Far exit Zone"};
+  std::vector<std::string> exits;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(exits), [](const std::string& line) {
+    return line.find(" exit ") != std::string::npos;
+  });
+  EXPECT_EQ(exits, expected);
+  EXPECT_EQ(World().Contacts().Count(), 0u);
 }
 
 TEST_F(TriggersTest, DeactivatingOrDisablingEndsContacts) {
