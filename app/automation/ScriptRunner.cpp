@@ -141,7 +141,10 @@ void ScriptRunner::HoldDeployment() {
 }
 
 void ScriptRunner::AwaitOutcome() {
-  const auto* handler = _runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>();
+  // A scene holds one battle, so the one found stays the first a search would find.
+  if (_awaitedBattle.Get() == nullptr || !_runtime.IsFoundBySearch(*_awaitedBattle))
+    _awaitedBattle = _runtime.FindObjectOfType<Vantor::Fight::GameStateHandler>();
+  const auto* handler = _awaitedBattle.Get();
   if (handler != nullptr && handler->Outcome()) {
     _outcomeDeadline.reset();
     return;

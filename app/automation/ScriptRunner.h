@@ -19,10 +19,15 @@
 #include "app/automation/Gesture.h"
 #include "app/automation/HeldDeployment.h"
 #include "app/automation/ScriptCommand.h"
+#include "engine/core/Object.h"
 #include "engine/input/ScriptedPointer.h"
 
 namespace Engine {
 class Runtime;
+}
+
+namespace Vantor::Fight {
+class GameStateHandler;
 }
 
 namespace Automation {
@@ -88,6 +93,9 @@ class ScriptRunner {
   std::optional<HeldDeployment> _deployment;
   // The game time by which the battle under way must have ended.
   std::optional<double> _outcomeDeadline;
+  // The battle awaited, as the last search found it: looked for again only
+  // once a search would no longer find it, not on every frame of the wait.
+  Engine::Ref<Vantor::Fight::GameStateHandler> _awaitedBattle;
   std::uint64_t _resumeFrame = 0;
   double _resumeTime = 0;
   Status _status = Status::Running;

@@ -18,13 +18,15 @@ struct Voice {
   bool oneShot = false;
 };
 
-// Adds one voice to `out`; returns false once the voice has played to its end.
-bool MixVoice(Voice& voice, float gain, float pitch, bool loops, float* out, int frames) {
+// Plays one voice on for `frames`, handing `sound` each frame's two
+// neighbouring clip frames and the blend between them; returns false once the
+// voice has played to its end.
+template <class Sound>
+bool PlayVoice(Voice& voice, float pitch, bool loops, int frames, Sound sound) {
   const AudioClip& clip = *voice.clip;
   const int length = clip.Frames();
   if (length == 0) return false;
   const double step = static_cast<double>(pitch) * clip.Frequency() / AudioSystem::SampleRate;
-  const float voiceGain = gain * voice.volumeScale;
   for (int i = 0; i < frames; ++i) {
     if (voice.position >= length) {
       if (!loops) return false;
@@ -33,14 +35,23 @@ bool MixVoice(Voice& voice, float gain, float pitch, bool loops, float* out, int
     const int first = static_cast<int>(voice.position);
     const auto blend = static_cast<float>(voice.position - first);
     const int next = first + 1 < length ? first + 1 : (loops ? 0 : first);
+    sound(i, first, next, blend);
+    voice.position += step;
+  }
+  return loops || voice.position < length;
+}
+
+// Adds one voice to `out`; returns false once the voice has played to its end.
+bool MixVoice(Voice& voice, float gain, float pitch, bool loops, float* out, int frames) {
+  const AudioClip& clip = *voice.clip;
+  const float voiceGain = gain * voice.volumeScale;
+  return PlayVoice(voice, pitch, loops, frames, [&](int i, int first, int next, float blend) {
     for (int c = 0; c < AudioSystem::Channels; ++c) {
       const float a = clip.Sample(first, c);
       const float b = clip.Sample(next, c);
       out[i * AudioSystem::Channels + c] += voiceGain * (a + (b - a) * blend);
     }
-    voice.position += step;
-  }
-  return loops || voice.position < length;
+  });
 }
 
 }  // namespace
@@ -72,21 +83,33 @@ void AudioSystem::LateUpdate() {
   _output->Update(*this, _runtime.TimeData().unscaledDeltaTime);
 }
 
-void AudioSystem::Mix(float* out, int frames) {
-  std::fill(out, out + static_cast<ptrdiff_t>(frames) * Channels, 0.0f);
+template <class PlayOn>
+void AudioSystem::PlayChannels(PlayOn playOn) {
   std::lock_guard lock(_mutex);
   std::erase_if(_channels, [](const std::weak_ptr<Channel>& c) { return c.expired(); });
   for (const auto& weak : _channels) {
     const std::shared_ptr<Channel> channel = weak.lock();
     if (channel == nullptr || channel->paused) continue;
     const AudioChannelSettings& settings = channel->settings;
+    std::erase_if(channel->voices,
+                  [&](Voice& voice) { return !playOn(voice, settings, settings.loop && !voice.oneShot); });
+  }
+}
+
+void AudioSystem::Mix(float* out, int frames) {
+  std::fill(out, out + static_cast<ptrdiff_t>(frames) * Channels, 0.0f);
+  PlayChannels([&](Voice& voice, const AudioChannelSettings& settings, bool loops) {
     float gain = settings.mute ? 0.0f : settings.volume;
     if (settings.output != nullptr) gain *= settings.output->ChainGain();
-    std::erase_if(channel->voices, [&](Voice& voice) {
-      return !MixVoice(voice, gain, settings.pitch, settings.loop && !voice.oneShot, out, frames);
-    });
-  }
+    return MixVoice(voice, gain, settings.pitch, loops, out, frames);
+  });
   for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(frames) * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioSystem::Skip(int frames) {
+  PlayChannels([&](Voice& voice, const AudioChannelSettings& settings, bool loops) {
+    return PlayVoice(voice, settings.pitch, loops, frames, [](int, int, int, float) {});
+  });
 }
 
 std::shared_ptr<AudioSystem::Channel> AudioSystem::OpenChannel(const AudioChannelSettings& settings) {

@@ -47,6 +47,9 @@ class AudioSystem {
   // Overwrites `out` (frames * Channels floats) with the next `frames` of the
   // mix, hard-limited to [-1, 1], and advances every playing source.
   void Mix(float* out, int frames);
+  // Advances every playing source by `frames` exactly as Mix would, for an
+  // output nobody hears: no sample is worked out.
+  void Skip(int frames);
 
   // The mixer side of one audio source; it lives as long as the source holds it.
   struct Channel;
@@ -68,6 +71,9 @@ class AudioSystem {
 
  private:
   void LateUpdate();
+  // Plays each voice of every playing channel on; a voice that has played to its end leaves.
+  template <class PlayOn>
+  void PlayChannels(PlayOn playOn);
 
   Runtime& _runtime;
   std::unique_ptr<AudioOutput> _output;

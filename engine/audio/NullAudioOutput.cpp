@@ -9,8 +9,7 @@ void NullAudioOutput::Update(AudioSystem& system, float unscaledDeltaTime) {
   const auto frames = static_cast<int>(_owedFrames + 1e-6);
   if (frames <= 0) return;
   _owedFrames -= frames;
-  _buffer.resize(static_cast<size_t>(frames) * AudioSystem::Channels);
-  system.Mix(_buffer.data(), frames);
+  system.Skip(frames);
   _framesConsumed += frames;
 }
 

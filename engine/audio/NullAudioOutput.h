@@ -1,8 +1,8 @@
 #pragma once
-// The output of headless runs: each frame it mixes exactly the frame's length
-// of sound and drops it, so playback advances as it would on a sound card.
+// The output of headless runs: each frame it plays exactly the frame's length
+// of sound on, as a sound card would consume it, without mixing what nobody
+// hears.
 #include <cstdint>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -16,7 +16,6 @@ class NullAudioOutput : public AudioOutput {
  private:
   double _owedFrames = 0;  // the fraction of a sample frame that the last frame left over
   std::int64_t _framesConsumed = 0;
-  std::vector<float> _buffer;
 };
 
 }  // namespace Engine

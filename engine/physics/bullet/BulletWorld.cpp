@@ -279,6 +279,9 @@ void BulletWorld::Add(Collider& collider) {
   btCollisionObject& query = proxy->queryObject;
   query.setCollisionShape(proxy->shape.get());
   query.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  // Never simulated: SetPose keeps its box, so the step's own pass over
+  // every active object's box leaves it out instead of working it out again.
+  query.forceActivationState(DISABLE_SIMULATION);
   query.setUserPointer(proxy.get());
   query.setWorldTransform(ColliderPose(*proxy));
   _world.addCollisionObject(&query, QueryGroup, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -223,6 +224,39 @@ TEST_F(AudioSourceTest, NullOutputConsumesOneFramesWorthOfSoundPerFrame) {
   EXPECT_EQ(output.FramesConsumed(), AudioSystem::SampleRate);
   Step(7);
   EXPECT_EQ(output.FramesConsumed(), AudioSystem::SampleRate + 7 * 735);
+}
+
+// Headless frames skip the mixing; every source must still stand where the mix would have left it.
+TEST_F(AudioSourceTest, SkippingPlaysEverySourceOnAsMixingDoes) {
+  struct Setup {
+    float pitch;
+    int clipRate;
+    bool loop;
+  };
+  const std::vector<Setup> setups{{1.0f, AudioSystem::SampleRate, true}, {1.37f, 22050, true}, {0.8f, 48000, false}};
+  std::vector<AudioSource*> sources;
+  for (const Setup& setup : setups) {
+    sources.push_back(MakeSource(Level(0.5f, 0.13f, setup.clipRate)));
+    sources.back()->SetPitch(setup.pitch);
+    sources.back()->SetLoop(setup.loop);
+  }
+  const auto playFromStart = [&](const std::function<void(int)>& advance) {
+    for (AudioSource* source : sources) source->Play();
+    sources.back()->PlayOneShot(Level(0.25f, 0.05f));
+    std::vector<std::pair<float, bool>> states;
+    for (int block : {735, 1000, 1, 4410, 735, 2205}) {
+      advance(block);
+      for (const AudioSource* source : sources) states.emplace_back(source->Time(), source->IsPlaying());
+    }
+    return states;
+  };
+  std::vector<float> out;
+  const auto mixed = playFromStart([&](int frames) {
+    out.resize(static_cast<size_t>(frames) * 2);
+    Audio().Mix(out.data(), frames);
+  });
+  const auto skipped = playFromStart([&](int frames) { Audio().Skip(frames); });
+  EXPECT_EQ(skipped, mixed);
 }
 
 // Records what it is given, as a device output would pull it.
