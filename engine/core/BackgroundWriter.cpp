@@ -8,9 +8,18 @@ namespace {
 
 using Entries = std::vector<FileJournal::Entry>;
 
-Entries::iterator Find(Entries& entries, const std::string& fileName) {
-  return std::find_if(entries.begin(), entries.end(),
-                      [&fileName](const FileJournal::Entry& entry) { return entry.fileName == fileName; });
+// Newer contents replace the older ones of the same file in place; files the
+// older change did not hold follow in their order.
+void MergeNewer(Entries& older, Entries newer) {
+  for (FileJournal::Entry& entry : newer) {
+    const auto found = std::find_if(older.begin(), older.end(),
+                                    [&entry](const FileJournal::Entry& held) { return held.fileName == entry.fileName; });
+    if (found != older.end()) {
+      found->content = std::move(entry.content);
+    } else {
+      older.push_back(std::move(entry));
+    }
+  }
 }
 
 }  // namespace
@@ -29,14 +38,7 @@ BackgroundWriter::~BackgroundWriter() {
 void BackgroundWriter::Submit(Entries entries) {
   {
     const std::lock_guard<std::mutex> lock(_mutex);
-    for (FileJournal::Entry& entry : entries) {
-      const auto found = Find(_waiting, entry.fileName);
-      if (found != _waiting.end()) {
-        found->content = std::move(entry.content);
-      } else {
-        _waiting.push_back(std::move(entry));
-      }
-    }
+    MergeNewer(_waiting, std::move(entries));
     if (_waiting.empty()) return;
     _writeRequested = true;
   }
@@ -64,14 +66,7 @@ std::vector<std::string> BackgroundWriter::TakeErrors() {
 }
 
 void BackgroundWriter::KeepForTheNextChange(Entries failed) {
-  for (FileJournal::Entry& entry : _waiting) {
-    const auto older = Find(failed, entry.fileName);
-    if (older != failed.end()) {
-      older->content = std::move(entry.content);
-    } else {
-      failed.push_back(std::move(entry));
-    }
-  }
+  MergeNewer(failed, std::move(_waiting));
   _waiting = std::move(failed);
   _failedWaiting = true;
 }
