@@ -131,7 +131,7 @@ MeshPass::MeshPass()
       _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
                       _shadow.Location("uShadowColor")} {}
 
-int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
+int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshCache::Use use) {
   constexpr size_t Floats = MeshCache::InstanceFloats;
   int calls = 0;
   size_t start = 0;
@@ -143,7 +143,7 @@ int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
       const auto record = _instanceData.begin() + static_cast<std::ptrdiff_t>(drawn[end] * Floats);
       _runData.insert(_runData.end(), record, record + static_cast<std::ptrdiff_t>(Floats));
     }
-    const int indexCount = cache.Bind(geometry);
+    const int indexCount = cache.Bind(geometry, use);
     glBindBuffer(GL_ARRAY_BUFFER, cache.InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_runData.size() * sizeof(float)), _runData.data(),
                  GL_STREAM_DRAW);
@@ -232,7 +232,7 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  int calls = DrawRuns(_opaque, cache);
+  int calls = DrawRuns(_opaque, cache, MeshCache::Use::Lit);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
   // just above the ground they fall on. A closed figure's faces towards the
@@ -250,13 +250,13 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   _shadow.Set(_shadowUniforms.viewProjection, viewProjection);
   _shadow.Set(_shadowUniforms.flatten, ShadowProjection(light));
   _shadow.Set(_shadowUniforms.shadowColor, light.shadowColor);
-  calls += DrawRuns(_casters, cache);
+  calls += DrawRuns(_casters, cache, MeshCache::Use::Shadow);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
   _lit.Use();
-  calls += DrawRuns(_translucent, cache);
+  calls += DrawRuns(_translucent, cache, MeshCache::Use::Lit);
   glDepthMask(GL_TRUE);
   return calls;
 }

@@ -42,7 +42,7 @@ class MeshPass {
   };
 
   // Draws runs of consecutive instances (indices into the prepared ones) that share a geometry.
-  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
+  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshCache::Use use);
 
   ShaderProgram _lit;
   LitUniforms _litUniforms;
