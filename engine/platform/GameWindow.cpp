@@ -80,7 +80,9 @@ int GameWindow::Height() const {
 void GameWindow::BindTarget() {
   const int width = Width();
   const int height = Height();
-  if (width != _frame->Width() || height != _frame->Height()) {
+  // A minimised window has no pixels: its frame waits at the last size.
+  const bool resized = width != _frame->Width() || height != _frame->Height();
+  if (resized && width > 0 && height > 0) {
     _frame.reset();
     _frame = std::make_unique<FrameTarget>(width, height, _samples);
   }
