@@ -143,14 +143,18 @@ class RenderBench {
   void Measure(benchmark::State& state, Redraw redraw = Redraw::AsTheGameDoes) {
     for (int i = 0; i < 3; ++i) Frame();  // the first frames upload the geometry and compile the shaders
     const double cpuBefore = ProcessCpuMs();
+    double drawnPixels = 0;
     for (auto _ : state) {
       if (redraw == Redraw::EveryFrame) Render().Invalidate();
       Frame();
+      drawnPixels += Render().LastFrameArea().Area();
     }
     // The rasteriser's threads as well as the game's: under a busy machine's
     // sharing of the cores, the work a frame costs.
     state.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = static_cast<double>(Render().LastFrameDrawCalls());
+    // How much of the screen a frame draws again, on average.
+    state.counters["drawn_share"] = drawnPixels / (static_cast<double>(state.iterations()) * Width * Height);
   }
 
  private:

@@ -17,7 +17,7 @@ SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 }
 }  // namespace
 
-GameWindow::GameWindow(const WindowOptions& options) {
+GameWindow::GameWindow(const WindowOptions& options) : _samples(options.samples) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video start-up");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -32,15 +32,10 @@ GameWindow::GameWindow(const WindowOptions& options) {
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   };
-  // Smooth edges where the display offers multisampling; plain edges where it does not.
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.samples > 1 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.samples > 1 ? options.samples : 0);
+  // The game's own framebuffer is multisampled: the window's needs no samples of its own.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
   _window = open();
-  if (_window == nullptr && options.samples > 1) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    _window = open();
-  }
   if (_window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("creating the window");
@@ -53,9 +48,18 @@ GameWindow::GameWindow(const WindowOptions& options) {
   }
   SDL_GL_MakeCurrent(AsWindow(_window), _context);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  try {
+    _frame = std::make_unique<FrameTarget>(Width(), Height(), _samples);
+  } catch (const GraphicsUnavailableError&) {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(AsWindow(_window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw;
+  }
 }
 
 GameWindow::~GameWindow() {
+  _frame.reset();
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(AsWindow(_window));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -74,11 +78,23 @@ int GameWindow::Height() const {
 }
 
 void GameWindow::BindTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, Width(), Height());
+  const int width = Width();
+  const int height = Height();
+  // A minimised window has no pixels: its frame waits at the last size.
+  const bool resized = width != _frame->Width() || height != _frame->Height();
+  if (resized && width > 0 && height > 0) {
+    _frame.reset();
+    _frame = std::make_unique<FrameTarget>(width, height, _samples);
+  }
+  _frame->Bind();
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
+void GameWindow::Present() {
+  _frame->CopyTo(0);
+  SDL_GL_SwapWindow(AsWindow(_window));
+}
+
+void GameWindow::BindForReading() { _frame->BindForReading(); }
 
 float GameWindow::PixelsPerPointX() const {
   int points = 0;

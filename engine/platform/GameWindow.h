@@ -1,8 +1,12 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by
-// default and resizable. The window's own back buffer is the drawing target.
+// default and resizable. Frames are drawn into a framebuffer of the game's
+// own, multisampled, which keeps its pixels; presenting copies it into the
+// window's back buffer and swaps.
+#include <memory>
 #include <string>
 
+#include "engine/platform/FrameTarget.h"
 #include "engine/platform/GraphicsContext.h"
 
 namespace Engine::Platform {
@@ -27,7 +31,9 @@ class GameWindow : public GraphicsContext {
   int Width() const override;
   int Height() const override;
   void BindTarget() override;
+  void MarkDrawn(const Render::ScreenRect& area) override { _frame->MarkDrawn(area); }
   void Present() override;
+  void BindForReading() override;
   // Drawable pixels per window point on each axis (above 1 on high-density screens).
   float PixelsPerPointX() const;
   float PixelsPerPointY() const;
@@ -35,6 +41,8 @@ class GameWindow : public GraphicsContext {
  private:
   void* _window = nullptr;   // SDL_Window
   void* _context = nullptr;  // SDL_GLContext
+  int _samples;
+  std::unique_ptr<FrameTarget> _frame;  // made again when the drawable's size changes
 };
 
 }  // namespace Engine::Platform

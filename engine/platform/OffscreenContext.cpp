@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/platform/DriverResidency.h"
 
 namespace Engine::Platform {
@@ -64,79 +62,23 @@ struct OffscreenContext::Egl {
 };
 
 OffscreenContext::OffscreenContext(int width, int height, int samples)
-    : _egl(std::make_unique<Egl>()), _width(width), _height(height), _samples(samples) {
+    : _egl(std::make_unique<Egl>()), _samples(samples) {
   _egl->Open();
-  CreateTarget();
+  _frame = std::make_unique<FrameTarget>(width, height, samples);
 }
 
-OffscreenContext::~OffscreenContext() { DeleteTarget(); }
+OffscreenContext::~OffscreenContext() = default;
 
-void OffscreenContext::CreateTarget() {
-  if (_samples > 1) {
-    GLint most = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    _samples = std::min(_samples, static_cast<int>(most));
-  }
-  const auto storage = [this](GLenum format) {
-    if (_samples > 1)
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, format, _width, _height);
-    else
-      glRenderbufferStorage(GL_RENDERBUFFER, format, _width, _height);
-  };
-  if (_samples > 1) {
-    glGenRenderbuffers(1, &_resolveColorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _resolveColorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _width, _height);
-    glGenFramebuffers(1, &_resolveFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColorBuffer);
-  }
-  glGenRenderbuffers(1, &_colorBuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
-  storage(GL_RGBA8);
-  glGenRenderbuffers(1, &_depthBuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
-  storage(GL_DEPTH24_STENCIL8);
-  glGenFramebuffers(1, &_framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    throw GraphicsUnavailableError("Offscreen rendering is unavailable: the framebuffer is incomplete");
-}
-
-void OffscreenContext::DeleteTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &_framebuffer);
-  glDeleteRenderbuffers(1, &_colorBuffer);
-  glDeleteRenderbuffers(1, &_depthBuffer);
-  glDeleteFramebuffers(1, &_resolveFramebuffer);
-  glDeleteRenderbuffers(1, &_resolveColorBuffer);
-  _framebuffer = _colorBuffer = _depthBuffer = _resolveFramebuffer = _resolveColorBuffer = 0;
-}
-
-void OffscreenContext::BindTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glViewport(0, 0, _width, _height);
-}
+void OffscreenContext::BindTarget() { _frame->Bind(); }
 
 void OffscreenContext::Present() { glFinish(); }
 
-void OffscreenContext::BindForReading() {
-  BindTarget();
-  if (_resolveFramebuffer == 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-}
+void OffscreenContext::BindForReading() { _frame->BindForReading(); }
 
 void OffscreenContext::Resize(int width, int height) {
-  if (width == _width && height == _height) return;
-  DeleteTarget();
-  _width = width;
-  _height = height;
-  CreateTarget();
+  if (width == Width() && height == Height()) return;
+  _frame.reset();
+  _frame = std::make_unique<FrameTarget>(width, height, _samples);
 }
 
 }  // namespace Engine::Platform

@@ -4,6 +4,7 @@
 // screenshots on machines without a display.
 #include <memory>
 
+#include "engine/platform/FrameTarget.h"
 #include "engine/platform/GraphicsContext.h"
 
 namespace Engine::Platform {
@@ -18,9 +19,10 @@ class OffscreenContext : public GraphicsContext {
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-  int Width() const override { return _width; }
-  int Height() const override { return _height; }
+  int Width() const override { return _frame->Width(); }
+  int Height() const override { return _frame->Height(); }
   void BindTarget() override;
+  void MarkDrawn(const Render::ScreenRect& area) override { _frame->MarkDrawn(area); }
   // Waits until the frame is drawn, as a window's swap would: without it the
   // driver queues frame after frame and its memory grows without end.
   void Present() override;
@@ -29,19 +31,10 @@ class OffscreenContext : public GraphicsContext {
 
  private:
   struct Egl;
-  void CreateTarget();
-  void DeleteTarget();
 
   std::unique_ptr<Egl> _egl;
-  int _width;
-  int _height;
-  unsigned _framebuffer = 0;
-  unsigned _colorBuffer = 0;
-  unsigned _depthBuffer = 0;
-  int _samples = 1;
-  // The single-sampled copy a multisampled frame is resolved into.
-  unsigned _resolveFramebuffer = 0;
-  unsigned _resolveColorBuffer = 0;
+  int _samples;
+  std::unique_ptr<FrameTarget> _frame;  // after the context, so that it goes first
 };
 
 }  // namespace Engine::Platform

@@ -28,7 +28,6 @@ WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
   _render.Attach(*_context);
   // The game's own screenshot button writes what was just drawn.
   runtime.Service<ScreenCaptureService>().SetCapture([this](const std::string& path) {
-    EnsureDrawn();
     _context->BindForReading();
     ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(path);
   });
@@ -48,14 +47,7 @@ bool WindowedHost::ScreenshotDue() const {
   return time.unscaledTime + 1e-9 >= _options.screenshotSeconds;
 }
 
-void WindowedHost::EnsureDrawn() {
-  // An offscreen framebuffer keeps the frame it shows; a window's back buffer
-  // after a swap holds nothing to read.
-  if (!_options.offscreen && !_render.LastFrameDrawn()) _render.Redraw();
-}
-
 void WindowedHost::TakeScreenshot() {
-  EnsureDrawn();
   _context->BindForReading();
   ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(_options.screenshotPath);
   Debug::Log("Screenshot written to " + _options.screenshotPath);
@@ -65,7 +57,8 @@ int WindowedHost::Run() {
   auto lastInput = std::chrono::steady_clock::now();
   while (!_runtime.HasQuit()) {
     if (_events && _events->Pump()) lastInput = std::chrono::steady_clock::now();
-    if (_events && _events->TakeExposed()) _render.Invalidate();
+    // Uncovered, the window shows the kept frame again.
+    const bool exposed = _events && _events->TakeExposed();
     const float delta = _options.offscreen ? OffscreenFrameTime : _pacer.NextDelta();
     _runtime.Frame(delta);
     if (_runtime.HasQuit()) break;
@@ -75,7 +68,7 @@ int WindowedHost::Run() {
       return 0;
     }
     // A frame not drawn again is still on the screen.
-    if (_render.LastFrameDrawn()) _context->Present();
+    if (_render.LastFrameDrawn() || exposed) _context->Present();
     if (!_options.offscreen) {
       // Any event cuts an idle wait short; the full rate still spaces the frames that follow.
       const double sinceInput = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput).count();

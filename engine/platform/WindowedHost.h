@@ -63,8 +63,6 @@ class WindowedHost {
 
  private:
   bool ScreenshotDue() const;
-  // The frame just collected is in the target, ready to be read.
-  void EnsureDrawn();
   void TakeScreenshot();
 
   Runtime& _runtime;

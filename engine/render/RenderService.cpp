@@ -14,15 +14,17 @@ RenderService::~RenderService() = default;
 
 void RenderService::Attach(RenderTarget& target) {
   _renderer = std::make_unique<Renderer>();
+  _redraw = std::make_unique<PartialRedraw>(*_renderer);
   _collector = std::make_unique<SceneCollector>(_renderer->Font());
   _target = &target;
-  Invalidate();
 }
 
 void RenderService::Detach() {
   _collector.reset();
+  _redraw.reset();
   _renderer.reset();
   _target = nullptr;
+  _lastArea = {};
 }
 
 void RenderService::DrawFrame() {
@@ -30,19 +32,8 @@ void RenderService::DrawFrame() {
   const int width = _target->Width();
   const int height = _target->Height();
   _collector->Collect(_list, width, height);
-  _lastFrameDrawn = !(_shown && _shown->width == width && _shown->height == height && _shown->list == _list);
-  if (_lastFrameDrawn) Redraw();
-}
-
-void RenderService::Redraw() {
-  _target->BindTarget();
-  const int width = _target->Width();
-  const int height = _target->Height();
-  _renderer->Draw(_list, width, height);
-  if (!_shown) _shown.emplace();
-  _shown->list = _list;
-  _shown->width = width;
-  _shown->height = height;
+  _lastArea = _redraw->Draw(_list, width, height);
+  _target->MarkDrawn(_lastArea);
 }
 
 }  // namespace Engine::Render

@@ -21,7 +21,21 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>(_font)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int width, int height) {
+  Prepare(list);
+  DrawPrepared(list, width, height, ScreenRect::Whole(width, height));
+}
+
+void Renderer::Prepare(const DrawList& list) { _passes->lit.Prepare(list, _passes->meshes); }
+
+const std::vector<Sphere>& Renderer::MeshReach() const { return _passes->lit.Reach(); }
+
+const std::vector<std::uint64_t>& Renderer::OpaqueOrder() const { return _passes->lit.OpaqueOrder(); }
+
+void Renderer::DrawPrepared(const DrawList& list, int width, int height, ScreenRect area) {
   glViewport(0, 0, width, height);
+  // The scissor bounds the clear as well as every pass.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
   glDisable(GL_CULL_FACE);
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
   glClearStencil(0);
@@ -32,6 +46,7 @@ void Renderer::Draw(const DrawList& list, int width, int height) {
   _lastDrawCalls += _passes->particles.Draw(list);
   _lastDrawCalls += _passes->ui.DrawScreen(list);
   _passes->meshes.EndFrame();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Engine::Render

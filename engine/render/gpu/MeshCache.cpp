@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu/Gl.h"
@@ -20,6 +21,49 @@ constexpr GLuint EmissionSlot = 11;
 constexpr int VertexFloats = 3 + 3 + 4;  // position, normal, colour
 
 void* Offset(size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); }
+
+// The vertices the triangles use, each kept once: of each vertex the first
+// `kept` of its floats, merged with an earlier one whose kept floats are the
+// same bit for bit.
+struct Merged {
+  std::vector<float> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+Merged Merge(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices, size_t kept) {
+  Merged merged;
+  merged.indices.reserve(indices.size());
+  std::unordered_map<std::string_view, std::uint32_t> seen;
+  for (std::uint32_t index : indices) {
+    const float* vertex = vertices.data() + static_cast<size_t>(index) * VertexFloats;
+    const std::string_view key(reinterpret_cast<const char*>(vertex), kept * sizeof(float));
+    const auto [it, fresh] = seen.try_emplace(key, static_cast<std::uint32_t>(seen.size()));
+    if (fresh) merged.vertices.insert(merged.vertices.end(), vertex, vertex + kept);
+    merged.indices.push_back(it->second);
+  }
+  return merged;
+}
+
+void ReleaseBuffers(const MeshCache::Buffers& buffers) {
+  glDeleteVertexArrays(1, &buffers.vertexArray);
+  glDeleteBuffers(1, &buffers.vertexBuffer);
+  glDeleteBuffers(1, &buffers.indexBuffer);
+}
+
+MeshCache::Buffers UploadMerged(const Merged& merged) {
+  MeshCache::Buffers buffers;
+  glGenVertexArrays(1, &buffers.vertexArray);
+  glGenBuffers(1, &buffers.vertexBuffer);
+  glGenBuffers(1, &buffers.indexBuffer);
+  glBindVertexArray(buffers.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.vertices.size() * sizeof(float)),
+               merged.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.indices.size() * sizeof(std::uint32_t)),
+               merged.indices.data(), GL_STATIC_DRAW);
+  return buffers;
+}
 }  // namespace
 
 MeshCache::MeshCache() { glGenBuffers(1, &_instanceBuffer); }
@@ -30,9 +74,8 @@ MeshCache::~MeshCache() {
 }
 
 void MeshCache::Release(const Geometry& geometry) {
-  glDeleteVertexArrays(1, &geometry.vertexArray);
-  glDeleteBuffers(1, &geometry.vertexBuffer);
-  glDeleteBuffers(1, &geometry.indexBuffer);
+  ReleaseBuffers(geometry.lit);
+  ReleaseBuffers(geometry.shadow);
 }
 
 const MeshCache::Geometry& MeshCache::Resolve(const Mesh& mesh, int subMesh) {
@@ -88,22 +131,14 @@ void MeshCache::SurroundVertices(Geometry& geometry, const std::vector<Vector3>&
     geometry.boundsRadius = std::max(geometry.boundsRadius, Vector3::Distance(p, geometry.boundsCentre));
 }
 
-int MeshCache::Bind(const Geometry& geometry) {
-  glBindVertexArray(geometry.vertexArray);
+int MeshCache::Bind(const Geometry& geometry, Use use) {
+  glBindVertexArray(use == Use::Lit ? geometry.lit.vertexArray : geometry.shadow.vertexArray);
   return geometry.indexCount;
 }
 
 void MeshCache::Upload(Geometry& geometry) const {
-  glGenVertexArrays(1, &geometry.vertexArray);
-  glGenBuffers(1, &geometry.vertexBuffer);
-  glGenBuffers(1, &geometry.indexBuffer);
   geometry.indexCount = static_cast<int>(geometry.indices.size());
-  const std::vector<float>& vertices = geometry.vertices;
-  const std::vector<std::uint32_t>& indices = geometry.indices;
-  glBindVertexArray(geometry.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-               GL_STATIC_DRAW);
+  geometry.lit = UploadMerged(Merge(geometry.vertices, geometry.indices, VertexFloats));
   constexpr GLsizei vertexStride = VertexFloats * sizeof(float);
   glEnableVertexAttribArray(PositionSlot);
   glVertexAttribPointer(PositionSlot, 3, GL_FLOAT, GL_FALSE, vertexStride, Offset(0));
@@ -111,10 +146,16 @@ void MeshCache::Upload(Geometry& geometry) const {
   glVertexAttribPointer(NormalSlot, 3, GL_FLOAT, GL_FALSE, vertexStride, Offset(3));
   glEnableVertexAttribArray(VertexColorSlot);
   glVertexAttribPointer(VertexColorSlot, 4, GL_FLOAT, GL_FALSE, vertexStride, Offset(6));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  PointAtInstances(Use::Lit);
 
+  geometry.shadow = UploadMerged(Merge(geometry.vertices, geometry.indices, 3));
+  glEnableVertexAttribArray(PositionSlot);
+  glVertexAttribPointer(PositionSlot, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), Offset(0));
+  PointAtInstances(Use::Shadow);
+  glBindVertexArray(0);
+}
+
+void MeshCache::PointAtInstances(Use use) const {
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   constexpr GLsizei stride = InstanceFloats * sizeof(float);
   for (GLuint column = 0; column < 4; ++column) {
@@ -122,6 +163,8 @@ void MeshCache::Upload(Geometry& geometry) const {
     glVertexAttribPointer(ModelSlot + column, 4, GL_FLOAT, GL_FALSE, stride, Offset(column * 4));
     glVertexAttribDivisor(ModelSlot + column, 1);
   }
+  // Shadows read only where each instance is placed.
+  if (use == Use::Shadow) return;
   for (GLuint column = 0; column < 3; ++column) {
     glEnableVertexAttribArray(NormalMatrixSlot + column);
     glVertexAttribPointer(NormalMatrixSlot + column, 3, GL_FLOAT, GL_FALSE, stride, Offset(16 + column * 3));
@@ -133,7 +176,6 @@ void MeshCache::Upload(Geometry& geometry) const {
   glEnableVertexAttribArray(EmissionSlot);
   glVertexAttribPointer(EmissionSlot, 4, GL_FLOAT, GL_FALSE, stride, Offset(29));
   glVertexAttribDivisor(EmissionSlot, 1);
-  glBindVertexArray(0);
 }
 
 void MeshCache::EndFrame() {

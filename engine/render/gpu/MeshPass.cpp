@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
+#include "engine/render/GroundShadow.h"
 #include "engine/render/gpu/Gl.h"
 
 namespace Engine::Render {
@@ -131,30 +131,7 @@ MeshPass::MeshPass()
       _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
                       _shadow.Location("uShadowColor")} {}
 
-Matrix4x4 MeshPass::ShadowProjection(const Lighting& lighting) {
-  // Slides each point along the light's travel onto the plane y = h.
-  const Vector3 travel = -lighting.towardsLight;
-  const float dy = std::min(travel.y, -0.05f);
-  const float h = lighting.shadowPlaneHeight;
-  Matrix4x4 flatten = Matrix4x4::Identity();
-  flatten.At(0, 1) = -travel.x / dy;
-  flatten.At(1, 1) = 0;
-  flatten.At(2, 1) = -travel.z / dy;
-  flatten.At(0, 3) = travel.x / dy * h;
-  flatten.At(1, 3) = h;
-  flatten.At(2, 3) = travel.z / dy * h;
-  return flatten;
-}
-
-float MeshPass::ShadowStretch(const Lighting& lighting) {
-  // Flattening moves a point across the plane by its height times this much,
-  // so a shadow lies within the caster's radius times one more than this.
-  const Vector3 travel = -lighting.towardsLight;
-  const float dy = std::min(travel.y, -0.05f);
-  return 1 + std::sqrt(travel.x * travel.x + travel.z * travel.z) / -dy;
-}
-
-int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
+int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshCache::Use use) {
   constexpr size_t Floats = MeshCache::InstanceFloats;
   int calls = 0;
   size_t start = 0;
@@ -166,7 +143,7 @@ int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache) {
       const auto record = _instanceData.begin() + static_cast<std::ptrdiff_t>(drawn[end] * Floats);
       _runData.insert(_runData.end(), record, record + static_cast<std::ptrdiff_t>(Floats));
     }
-    const int indexCount = cache.Bind(geometry);
+    const int indexCount = cache.Bind(geometry, use);
     glBindBuffer(GL_ARRAY_BUFFER, cache.InstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_runData.size() * sizeof(float)), _runData.data(),
                  GL_STREAM_DRAW);
@@ -185,10 +162,11 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
   _translucent.clear();
   _casters.clear();
   _nearest.clear();
+  _reach.assign(list.meshes.size(), Sphere{});
+  _opaqueOrder.clear();
   const ViewVolume view(list.projection * list.view);
-  const Matrix4x4 flatten = ShadowProjection(list.lighting);
-  const float shadowStretch = ShadowStretch(list.lighting);
-  for (const MeshInstance& instance : list.meshes) {
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    const MeshInstance& instance = list.meshes[i];
     if (instance.mesh == nullptr || instance.mesh->Triangles(instance.subMesh).empty() || instance.color.a <= 0)
       continue;
     // Every instance is resolved and counted in its geometry's nearest depth,
@@ -201,11 +179,12 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
       auto [it, fresh] = _nearest.try_emplace(&geometry, depth);
       if (!fresh) it->second = std::max(it->second, depth);
     }
-    const Vector3 centre = instance.model.MultiplyPoint3x4(geometry.boundsCentre);
-    const float radius = geometry.boundsRadius * LargestScale(instance.model);
-    const bool seen = view.MayShow(centre, radius);
-    const bool shadowSeen =
-        instance.castsShadow && view.MayShow(flatten.MultiplyPoint3x4(centre), radius * shadowStretch);
+    const Sphere reach{instance.model.MultiplyPoint3x4(geometry.boundsCentre),
+                       geometry.boundsRadius * LargestScale(instance.model)};
+    _reach[i] = reach;
+    const bool seen = view.MayShow(reach.centre, reach.radius);
+    const Sphere shadow = ShadowReach(list.lighting, reach);
+    const bool shadowSeen = instance.castsShadow && view.MayShow(shadow.centre, shadow.radius);
     if (!seen && !shadowSeen) continue;
     const size_t index = _prepared.size();
     _prepared.push_back({&geometry, depth});
@@ -224,13 +203,16 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     const float nearestSecond = _nearest.at(second);
     return nearestFirst != nearestSecond ? nearestFirst > nearestSecond : first->order < second->order;
   });
+  for (size_t index : _opaque) {
+    const std::uint64_t order = _prepared[index].geometry->order;
+    if (_opaqueOrder.empty() || _opaqueOrder.back() != order) _opaqueOrder.push_back(order);
+  }
   // See-through ones farthest first, so that each blends over what lies behind it.
   std::stable_sort(_translucent.begin(), _translucent.end(),
                    [&](size_t a, size_t b) { return _prepared[a].viewDepth < _prepared[b].viewDepth; });
 }
 
 int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
-  Prepare(list, cache);
   const Matrix4x4 viewProjection = list.projection * list.view;
   const Lighting& light = list.lighting;
   _lit.Use();
@@ -250,7 +232,7 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  int calls = DrawRuns(_opaque, cache);
+  int calls = DrawRuns(_opaque, cache, MeshCache::Use::Lit);
 
   // Shadows darken each pixel once (the stencil), do not write depth, and sit
   // just above the ground they fall on. A closed figure's faces towards the
@@ -268,13 +250,13 @@ int MeshPass::Draw(const DrawList& list, MeshCache& cache) {
   _shadow.Set(_shadowUniforms.viewProjection, viewProjection);
   _shadow.Set(_shadowUniforms.flatten, ShadowProjection(light));
   _shadow.Set(_shadowUniforms.shadowColor, light.shadowColor);
-  calls += DrawRuns(_casters, cache);
+  calls += DrawRuns(_casters, cache, MeshCache::Use::Shadow);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
 
   _lit.Use();
-  calls += DrawRuns(_translucent, cache);
+  calls += DrawRuns(_translucent, cache, MeshCache::Use::Lit);
   glDepthMask(GL_TRUE);
   return calls;
 }

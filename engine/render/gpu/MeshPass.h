@@ -6,10 +6,12 @@
 // ones from back to front. Each instance's data is worked out once a frame,
 // for its own draw and its shadow's, in buffers kept from frame to frame.
 // What the camera cannot see is left out, and so is a shadow it cannot see.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/render/gpu/MeshCache.h"
 #include "engine/render/gpu/ShaderProgram.h"
 
@@ -18,8 +20,14 @@ namespace Engine::Render {
 class MeshPass {
  public:
   MeshPass();
-  // Returns the draw calls issued.
+  // Sorts the drawn instances into the three lists and works out their instance data.
+  void Prepare(const DrawList& list, MeshCache& cache);
+  // Draws the list last prepared; returns the draw calls issued.
   int Draw(const DrawList& list, MeshCache& cache);
+  // Per instance of the list last prepared: the ball round everything it draws.
+  const std::vector<Sphere>& Reach() const { return _reach; }
+  // The geometries of the opaque instances in the order they are drawn.
+  const std::vector<std::uint64_t>& OpaqueOrder() const { return _opaqueOrder; }
 
  private:
   struct Prepared {
@@ -33,13 +41,8 @@ class MeshPass {
     int viewProjection, flatten, shadowColor;
   };
 
-  // Sorts the drawn instances into the three lists and works out their instance data.
-  void Prepare(const DrawList& list, MeshCache& cache);
   // Draws runs of consecutive instances (indices into the prepared ones) that share a geometry.
-  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache);
-  static Matrix4x4 ShadowProjection(const Lighting& lighting);
-  // How much farther than its caster's radius a shadow can reach from the flattened centre.
-  static float ShadowStretch(const Lighting& lighting);
+  int DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshCache::Use use);
 
   ShaderProgram _lit;
   LitUniforms _litUniforms;
@@ -49,7 +52,9 @@ class MeshPass {
   std::vector<float> _instanceData;  // InstanceFloats per prepared instance
   std::vector<size_t> _opaque, _translucent, _casters;
   std::vector<float> _runData;
-  std::unordered_map<const MeshCache::Geometry*, float> _nearest;  // the view depth of each opaque geometry's nearest instance
+  std::unordered_map<const MeshCache::Geometry*, float> _nearest;
+  std::vector<Sphere> _reach;
+  std::vector<std::uint64_t> _opaqueOrder;  // the view depth of each opaque geometry's nearest instance
 };
 
 }  // namespace Engine::Render

@@ -22,6 +22,8 @@ class RenderFixture : public EngineFixture {
   // Draws the list and reads the frame back.
   Engine::Platform::FramePixels Render(const Engine::Render::DrawList& list);
   static bool DiffersFrom(Engine::Color pixel, Engine::Color background);
+  // A unit cube with a normal per face, as the low-poly look wants.
+  static Engine::Mesh UnitCube();
 
   std::unique_ptr<Engine::Platform::OffscreenContext> context;
   std::unique_ptr<Engine::Render::Renderer> renderer;

@@ -16,29 +16,6 @@ using Engine::Quaternion;
 using Engine::Vector3;
 using namespace Engine::Render;
 
-// A unit cube with a normal per face, as the low-poly look wants.
-Engine::Mesh UnitCube() {
-  std::vector<Vector3> positions, normals;
-  std::vector<std::uint32_t> indices;
-  const Vector3 faces[] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
-                           Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
-  for (Vector3 n : faces) {
-    const Vector3 u = std::abs(n.y) > 0.5f ? Vector3::Right() : Vector3::Up();
-    const Vector3 v = Vector3::Cross(n, u);
-    const auto base = static_cast<std::uint32_t>(positions.size());
-    for (Vector3 corner : {n - u - v, n + u - v, n + u + v, n - u + v}) {
-      positions.push_back(corner * 0.5f);
-      normals.push_back(n);
-    }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
-  Engine::Mesh cube("Cube");
-  cube.SetVertices(positions);
-  cube.SetNormals(normals);
-  cube.SetTriangles(indices);
-  return cube;
-}
-
 class RendererTest : public Testing::RenderFixture {
  protected:
   void SetUp() override {
@@ -61,7 +38,7 @@ class RendererTest : public Testing::RenderFixture {
     return frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
-  Engine::Mesh cube = UnitCube();
+  Engine::Mesh cube = Testing::RenderFixture::UnitCube();
   Engine::Camera* camera = nullptr;
   DrawList list;
 };

@@ -1,0 +1,23 @@
+#include "engine/render/PartialRedraw.h"
+
+#include <utility>
+
+namespace Engine::Render {
+
+ScreenRect PartialRedraw::Draw(const DrawList& list, int width, int height) {
+  const bool sameSize = _shownValid && _shown.width == width && _shown.height == height;
+  if (sameSize && _shown.list == list) return {};
+  _renderer.Prepare(list);
+  _next.list = list;
+  _next.meshReach = _renderer.MeshReach();
+  _next.opaqueOrder = _renderer.OpaqueOrder();
+  _next.width = width;
+  _next.height = height;
+  const ScreenRect area = sameSize ? ChangedArea(_shown, _next) : ScreenRect::Whole(width, height);
+  if (!area.Empty()) _renderer.DrawPrepared(list, width, height, area);
+  std::swap(_shown, _next);
+  _shownValid = true;
+  return area;
+}
+
+}  // namespace Engine::Render

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/platform/FrameTarget.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/PartialRedraw.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Matrix4x4;
+using Engine::Quaternion;
+using Engine::Vector3;
+using Engine::Platform::FrameTarget;
+using namespace Engine::Render;
+
+// A kept, multisampled framebuffer drawn into only where frames change, beside
+// one drawn whole each frame from the same list.
+class PartialRedrawTest : public Testing::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    if (IsSkipped()) return;
+    Engine::GameObject* eye = Make("Camera");
+    eye->transform().SetPosition({0, 9, -9});
+    eye->transform().LookAt(Vector3::Zero());
+    camera = eye->AddComponent<Engine::Camera>();
+    list.view = camera->ViewMatrix();
+    list.projection = camera->ProjectionMatrix();
+    AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, Color(0.5f, 0.7f, 0.4f), false);
+    for (int x = -2; x <= 2; ++x) AddBox({x * 1.6f, 0.6f, 0}, Vector3::One() * 0.8f, Color(0.8f, 0.3f, 0.2f));
+    list.particles.push_back({{-3, 2, 2}, 0.6f, Color(1, 0.9f, 0.1f)});
+    UiLayer marking;
+    AddQuad(marking, {1, 0.02f, -2}, {2, 0, 1}, Color(1, 1, 1, 0.5f));
+    list.worldCanvases.push_back(marking);
+    UiLayer screen;
+    screen.transform = Matrix4x4::Orthographic(0, Width, 0, Height, -1, 1);
+    AddQuad(screen, {40, 40, 0}, {120, 60, 0}, Color(0.95f, 0.7f, 0.15f));
+    AddQuad(screen, {300, 800, 0}, {200, 80, 0}, Color(0.2f, 0.3f, 0.9f, 0.8f));
+    list.screenCanvases.push_back(screen);
+    const int samples = Engine::Platform::WindowOptions().samples;
+    kept = std::make_unique<FrameTarget>(Width, Height, samples);
+    whole = std::make_unique<FrameTarget>(Width, Height, samples);
+  }
+
+  void TearDown() override {
+    kept.reset();
+    whole.reset();
+    RenderFixture::TearDown();
+  }
+
+  void AddBox(Vector3 center, Vector3 size, Color color, bool castsShadow = true) {
+    list.meshes.push_back({&cube, 0, Matrix4x4::TRS(center, Quaternion(), size), color, castsShadow, Color::Black(),
+                           false, cube.Id(), cube.Version()});
+  }
+
+  // Two triangles spanning `size.x` along x and `size.y` up, or `size.z` along z when flat.
+  static void AddQuad(UiLayer& layer, Vector3 corner, Vector3 size, Color color) {
+    const Vector3 across(size.x, 0, 0);
+    const Vector3 up(0, size.y, size.z);
+    for (Vector3 p : {corner, corner + across, corner + across + up, corner, corner + across + up, corner + up})
+      layer.vertices.push_back({p, {-1, -1}, color});
+  }
+
+  static Engine::Platform::FramePixels Read(FrameTarget& target) {
+    target.BindForReading();
+    return Engine::Platform::ScreenCapture::Read(Width, Height);
+  }
+
+  Engine::Mesh cube = UnitCube();
+  Engine::Camera* camera = nullptr;
+  DrawList list;
+  std::unique_ptr<FrameTarget> kept;
+  std::unique_ptr<FrameTarget> whole;
+};
+
+TEST_F(PartialRedrawTest, EachFrameDrawnWhereItChangedShowsWhatAWholeDrawShows) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool wholeScreen;
+  } frames[] = {
+      {"a figure moves", [&] { list.meshes[2].model = Matrix4x4::TRS({-1.2f, 1.4f, 1}, Quaternion(), Vector3::One()); },
+       false},
+      {"a shadow moves with the figure above it",
+       [&] { list.meshes[4].model = Matrix4x4::TRS({1.6f, 3.5f, 0}, Quaternion(), Vector3::One() * 0.8f); }, false},
+      {"a figure stops casting its shadow", [&] { list.meshes[5].castsShadow = false; }, false},
+      {"a canvas element changes colour", [&] { list.screenCanvases[0].vertices[7].color = Color(0.1f, 0.9f, 0.3f); },
+       false},
+      {"a canvas element moves",
+       [&] {
+         for (size_t i = 0; i < 6; ++i) list.screenCanvases[0].vertices[i].position.y += 25;
+       },
+       false},
+      {"a marking on the ground moves", [&] { list.worldCanvases[0].transform = Matrix4x4::TRS({0.5f, 0, 0.5f}, {}, Vector3::One()); },
+       false},
+      {"a particle drifts", [&] { list.particles[0].position.y += 0.4f; }, false},
+      {"an object is removed", [&] { list.meshes.erase(list.meshes.begin() + 3); }, false},
+      {"an object is added", [&] { AddBox({-4, 0.5f, -2}, Vector3::One(), Color(0.2f, 0.4f, 0.9f)); }, false},
+      {"the camera moves",
+       [&] {
+         camera->transform().SetPosition({1, 9, -9});
+         list.view = camera->ViewMatrix();
+       },
+       true},
+      {"the light turns", [&] { list.lighting.towardsLight = Vector3(0.3f, 0.8f, -0.4f).Normalized(); }, true},
+  };
+  PartialRedraw redraw(*renderer);
+  kept->Bind();
+  ASSERT_EQ(redraw.Draw(list, Width, Height), ScreenRect::Whole(Width, Height));
+  kept->MarkDrawn(ScreenRect::Whole(Width, Height));
+  for (const auto& [what, change, wholeScreen] : frames) {
+    change();
+    kept->Bind();
+    const ScreenRect area = redraw.Draw(list, Width, Height);
+    kept->MarkDrawn(area);
+    whole->Bind();
+    renderer->Draw(list, Width, Height);
+    whole->MarkDrawn(ScreenRect::Whole(Width, Height));
+    EXPECT_FALSE(area.Empty()) << what;
+    EXPECT_EQ(area == ScreenRect::Whole(Width, Height), wholeScreen) << what;
+    EXPECT_TRUE(Read(*kept).rgba == Read(*whole).rgba) << what;
+  }
+}
+
+}  // namespace
