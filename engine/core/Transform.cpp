@@ -88,8 +88,11 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::Moved() {
-  if (_worldStale) return;  // and so is everything below
+  // Already stale: the version grew when it went stale and nobody has read
+  // the placement since, and everything below is stale too.
+  if (_worldStale) return;
   _worldStale = true;
+  ++_placementVersion;
   for (Transform* child : _children) child->Moved();
 }
 

@@ -33,6 +33,9 @@ class Transform {
   static std::uint64_t HierarchyChangeCount();
   // Grows whenever a transform moves among its siblings (in any runtime).
   static std::uint64_t SiblingMoveCount();
+  // Grows whenever the world placement may have changed, here or above:
+  // while it stays the same, so do position, rotation and scale.
+  std::uint64_t PlacementVersion() const { return _placementVersion; }
   size_t GetSiblingIndex() const;
   void SetAsLastSibling();
 
@@ -106,6 +109,7 @@ class Transform {
   Vector3 _localScale = Vector3::One();
   mutable WorldPlacement _world;
   mutable bool _worldStale = true;  // when set, it is set on every transform below too
+  std::uint64_t _placementVersion = 0;
 };
 
 }  // namespace Engine

@@ -225,6 +225,34 @@ class BoxNeighbours : public btBroadphaseAabbCallback {
   std::vector<ColliderProxy*>& _sink;
 };
 
+// What the broadphase does with a box set again exactly where it already
+// is, without working the box out again: its tree stays as it is, and the
+// box joins the list of boxes set in this step, in the same place in that
+// list. So it stays among the moving boxes instead of going over to the
+// still ones, which would change the order the broadphase visits boxes in
+// and with it which of two equal hits a query meets first. A box already
+// among the still ones cannot be kept so.
+bool CanKeepBox(const btBroadphaseProxy& handle) {
+  return static_cast<const btDbvtProxy&>(handle).stage != btDbvtBroadphase::STAGECOUNT;
+}
+
+void KeepBox(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle) {
+  auto& box = static_cast<btDbvtProxy&>(handle);
+  ++broadphase.m_updates_call;
+  btDbvtProxy*& from = broadphase.m_stageRoots[box.stage];
+  if (box.links[0] != nullptr)
+    box.links[0]->links[1] = box.links[1];
+  else
+    from = box.links[1];
+  if (box.links[1] != nullptr) box.links[1]->links[0] = box.links[0];
+  btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+  box.links[0] = nullptr;
+  box.links[1] = to;
+  if (to != nullptr) to->links[0] = &box;
+  to = &box;
+  box.stage = broadphase.m_stageCurrent;
+}
+
 RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, const btVector3& normal,
                    float distance) {
   return {ToEngine(point), ToEngine(normal.length2() > 0 ? normal.normalized() : normal), distance,
@@ -330,6 +358,7 @@ void BulletWorld::DropLeftColliders() {
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
   ++proxy.placement;
+  proxy.posedAt = NotPlacedYet;  // its boxes are made again, without SetPose's contact margin
   const ColliderShape shape = proxy.collider->Shape();
   proxy.center = shape.center;
   proxy.scale = proxy.collider->transform().LossyScale();
@@ -349,6 +378,7 @@ void BulletWorld::RebuildShape(ColliderProxy& proxy) {
 
 void BulletWorld::Place(ColliderProxy& proxy) {
   Unplace(proxy);
+  proxy.posedAt = NotPlacedYet;  // an obstacle made here has its box without SetPose's contact margin
   proxy.solid = !proxy.collider->IsTrigger();
   proxy.body = NearestBody(*proxy.collider);
   if (proxy.body != nullptr) {
@@ -381,6 +411,7 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 void BulletWorld::SetPose(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
   const btTransform pose = ColliderPose(proxy);
+  proxy.posedAt = proxy.collider->transform().PlacementVersion();
   if (!(proxy.queryObject.getWorldTransform() == pose)) ++proxy.placement;
   proxy.queryObject.setWorldTransform(pose);
   _world.updateSingleAabb(&proxy.queryObject);
@@ -388,6 +419,14 @@ void BulletWorld::SetPose(ColliderProxy& proxy) {
     proxy.obstacle->setWorldTransform(pose);
     _world.updateSingleAabb(proxy.obstacle.get());
   }
+}
+
+void BulletWorld::KeepPose(ColliderProxy& proxy) {
+  btBroadphaseProxy& query = *proxy.queryObject.getBroadphaseHandle();
+  btBroadphaseProxy* obstacle = proxy.obstacle ? proxy.obstacle->getBroadphaseHandle() : nullptr;
+  if (!CanKeepBox(query) || (obstacle != nullptr && !CanKeepBox(*obstacle))) return SetPose(proxy);
+  KeepBox(_broadphase, query);
+  if (obstacle != nullptr) KeepBox(_broadphase, *obstacle);
 }
 
 BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
@@ -511,6 +550,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   proxy.written = pose;
+  proxy.syncedAt = NotPlacedYet;
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
@@ -565,6 +605,10 @@ void BulletWorld::SyncTransforms() {
   DropLeftColliders();
   for (auto& proxy : _colliders) {
     if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
+    if (proxy->posedAt == proxy->collider->transform().PlacementVersion()) {
+      KeepPose(*proxy);
+      continue;
+    }
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
     SetPose(*proxy);
   }
@@ -572,6 +616,12 @@ void BulletWorld::SyncTransforms() {
 }
 
 void BulletWorld::SyncBody(BodyProxy& proxy) {
+  // Unmoved, the body and its parts would be set where they are: a kinematic
+  // body's pose and the one it is interpolated from are already equal after a step.
+  std::uint64_t placements = proxy.rigidbody->transform().PlacementVersion();
+  for (const ColliderProxy* part : proxy.parts) placements += part->collider->transform().PlacementVersion();
+  if (placements == proxy.syncedAt) return;
+  proxy.syncedAt = placements;
   btRigidBody& body = *proxy.body;
   const btTransform pose = ObjectPose(proxy.rigidbody->transform());
   // A dynamic body follows its transform only when someone moved it.

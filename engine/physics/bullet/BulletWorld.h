@@ -37,6 +37,9 @@ enum CollisionGroup : int {
 struct BodyProxy;
 struct ColliderProxy;
 
+// Set against a transform's PlacementVersion() when nothing was read of it yet.
+constexpr std::uint64_t NotPlacedYet = ~std::uint64_t{0};
+
 // What a trigger's contact test found of one partner, and the placements
 // both had then: while neither has moved or changed shape, the answer holds.
 struct ContactMemo {
@@ -60,6 +63,8 @@ struct ColliderProxy {
   bool solid = false;                           // placed as a solid (not a trigger)
   std::uint64_t queryMark = 0;                  // set by a query that skips it
   std::uint64_t placement = 0;                  // grows whenever its query object moves or changes shape
+  // The transform's placement version when SetPose last set its boxes.
+  std::uint64_t posedAt = NotPlacedYet;
   std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
@@ -71,6 +76,10 @@ struct BodyProxy {
   std::vector<ColliderProxy*> attached;  // every collider moving with the body
   std::vector<ColliderProxy*> parts;     // the solid ones, in compound order
   btTransform written;                   // the pose last exchanged with the transform
+  // The placement versions of its transform and of its parts' transforms,
+  // summed, when SyncBody last looked: each only grows, so an equal sum
+  // means none of them moved.
+  std::uint64_t syncedAt = NotPlacedYet;
   bool inWorld = false;
 };
 
@@ -164,6 +173,8 @@ class BulletWorld {
   void DropLeftColliders();
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
+  // SetPose of a collider whose transform has not moved since the last.
+  void KeepPose(ColliderProxy& proxy);
   void SyncBody(BodyProxy& body);
   BodyProxy* NearestBody(const Collider& collider) const;
 
