@@ -276,13 +276,12 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
 }
 
 BulletWorld::~BulletWorld() {
-  for (auto& body : _bodies) {
+  for (auto& body : _bodies.All()) {
     if (body->inWorld) _world.removeRigidBody(body->body.get());
     body->rigidbody->_proxy = nullptr;
     body->rigidbody->_world = nullptr;
   }
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
     _world.removeCollisionObject(&proxy->queryObject);
     proxy->collider->_proxy = nullptr;
@@ -299,7 +298,6 @@ void BulletWorld::Add(Collider& collider) {
   proxy->world = &_owner;
   proxy->collider = &collider;
   proxy->serial = _nextSerial++;
-  proxy->slot = _colliders.size();
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
   proxy->scale = collider.transform().LossyScale();
@@ -313,9 +311,8 @@ void BulletWorld::Add(Collider& collider) {
   query.setUserPointer(proxy.get());
   query.setWorldTransform(ColliderPose(*proxy));
   _world.addCollisionObject(&query, QueryGroup, 0);
-  collider._proxy = proxy.get();
+  collider._proxy = &_colliders.Add(std::move(proxy));
   collider._world = &_owner;
-  _colliders.push_back(std::move(proxy));
   Place(*collider._proxy);
 }
 
@@ -342,17 +339,10 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::MarkLeft(Collider& collider) {
-  const size_t slot = collider._proxy->slot;
+  const ColliderProxy& proxy = *collider._proxy;
   collider._proxy = nullptr;
   collider._world = nullptr;
-  _colliders[slot].reset();
-  ++_collidersLeft;
-}
-
-void BulletWorld::DropLeftColliders() {
-  if (std::exchange(_collidersLeft, 0) == 0) return;
-  std::erase(_colliders, nullptr);
-  for (size_t slot = 0; slot < _colliders.size(); ++slot) _colliders[slot]->slot = slot;
+  _colliders.Release(proxy);
 }
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
@@ -500,9 +490,8 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   // Out of the world the body keeps the velocities it left with.
   body->body->setLinearVelocity(ToBullet(rigidbody.Velocity()));
   body->body->setAngularVelocity(ToBullet(rigidbody.AngularVelocity()));
-  rigidbody._proxy = body.get();
+  rigidbody._proxy = &_bodies.Add(std::move(body));
   rigidbody._world = &_owner;
-  _bodies.push_back(std::move(body));
   Refresh(*rigidbody._proxy);
   // Colliders below it now move with it rather than with whatever they had before.
   for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>())
@@ -519,7 +508,7 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
     proxy->body = nullptr;
     Place(*proxy);
   }
-  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+  _bodies.Release(*body);
 }
 
 void BulletWorld::Discard(Rigidbody& rigidbody) {
@@ -529,7 +518,7 @@ void BulletWorld::Discard(Rigidbody& rigidbody) {
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
   _placementsStale = true;  // a body further up may take them
-  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+  _bodies.Release(*body);
 }
 
 void BulletWorld::Refresh(BodyProxy& proxy) {
@@ -590,7 +579,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
 void BulletWorld::SetGravity(Vector3 gravity) {
   _world.setGravity(ToBullet(gravity));
   // The world skips sleeping bodies; gravity reaches them too.
-  for (auto& body : _bodies)
+  for (auto& body : _bodies.All())
     if (body->rigidbody->UseGravity() && !body->rigidbody->IsKinematic()) body->body->setGravity(ToBullet(gravity));
 }
 
@@ -602,8 +591,7 @@ void BulletWorld::SyncTransforms() {
   const bool recheckBodies = _placementsStale || Transform::HierarchyChangeCount() != _hierarchySeen;
   _placementsStale = false;
   _hierarchySeen = Transform::HierarchyChangeCount();
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
     if (proxy->posedAt == proxy->collider->transform().PlacementVersion()) {
       KeepPose(*proxy);
@@ -612,7 +600,7 @@ void BulletWorld::SyncTransforms() {
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
     SetPose(*proxy);
   }
-  for (auto& body : _bodies) SyncBody(*body);
+  for (auto& body : _bodies.All()) SyncBody(*body);
 }
 
 void BulletWorld::SyncBody(BodyProxy& proxy) {
@@ -646,7 +634,7 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
 
 void BulletWorld::Simulate(float deltaTime) {
   _world.stepSimulation(deltaTime, 0, deltaTime);
-  for (auto& proxy : _bodies) {
+  for (auto& proxy : _bodies.All()) {
     const btTransform& pose = proxy->body->getWorldTransform();
     if (proxy->rigidbody->IsKinematic() || SamePose(pose, proxy->written)) continue;
     Transform& transform = proxy->rigidbody->transform();
@@ -658,8 +646,7 @@ void BulletWorld::Simulate(float deltaTime) {
 
 const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   _touchingProxies.clear();
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (!proxy->collider->IsTrigger()) continue;
     _partners.clear();
     _freshMemos.clear();

@@ -17,6 +17,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/physics/bullet/SlotList.h"
 
 namespace Engine {
 class Collider;
@@ -71,6 +72,7 @@ struct ColliderProxy {
 struct BodyProxy {
   PhysicsWorld* world = nullptr;
   Rigidbody* rigidbody = nullptr;
+  size_t slot = 0;  // in the world's list of bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderProxy*> attached;  // every collider moving with the body
@@ -170,7 +172,6 @@ class BulletWorld {
                               std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
   void MarkLeft(Collider& collider);
-  void DropLeftColliders();
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
   // SetPose of a collider whose transform has not moved since the last.
@@ -185,11 +186,9 @@ class BulletWorld {
   btSequentialImpulseConstraintSolver _solver;
   btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   btEmptyShape _emptyShape;  // a rigid body without solid colliders
-  // In order of entering. One that leaves leaves an empty place, closed on
-  // the next walk of them all, so that leaving is not a shift of the rest.
-  std::vector<std::unique_ptr<ColliderProxy>> _colliders;
-  size_t _collidersLeft = 0;
-  std::vector<std::unique_ptr<BodyProxy>> _bodies;
+  // In order of entering.
+  SlotList<ColliderProxy> _colliders;
+  SlotList<BodyProxy> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;
