@@ -121,9 +121,8 @@ void Transform::SetPosition(Vector3 world) {
 Quaternion Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(Quaternion world) {
-  _localRotation =
-      _parent == nullptr ? world.Normalized() : (Quaternion::Inverse(_parent->Rotation()) * world).Normalized();
-  Moved();
+  Assign(_localRotation,
+         _parent == nullptr ? world.Normalized() : (Quaternion::Inverse(_parent->Rotation()) * world).Normalized());
 }
 
 Vector3 Transform::LossyScale() const { return World().scale; }
