@@ -88,8 +88,11 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::Moved() {
-  if (_worldStale) return;  // and so is everything below
+  // Already stale: the version grew when it went stale and nobody has read
+  // the placement since, and everything below is stale too.
+  if (_worldStale) return;
   _worldStale = true;
+  ++_placementVersion;
   for (Transform* child : _children) child->Moved();
 }
 
@@ -118,9 +121,8 @@ void Transform::SetPosition(Vector3 world) {
 Quaternion Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(Quaternion world) {
-  _localRotation =
-      _parent == nullptr ? world.Normalized() : (Quaternion::Inverse(_parent->Rotation()) * world).Normalized();
-  Moved();
+  Assign(_localRotation,
+         _parent == nullptr ? world.Normalized() : (Quaternion::Inverse(_parent->Rotation()) * world).Normalized());
 }
 
 Vector3 Transform::LossyScale() const { return World().scale; }

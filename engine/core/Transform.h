@@ -2,6 +2,7 @@
 // Placement of an object: local position, rotation and scale relative to its
 // parent, and the world placement derived from the parent chain.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -33,29 +34,20 @@ class Transform {
   static std::uint64_t HierarchyChangeCount();
   // Grows whenever a transform moves among its siblings (in any runtime).
   static std::uint64_t SiblingMoveCount();
+  // Grows whenever the world placement may have changed, here or above:
+  // while it stays the same, so do position, rotation and scale.
+  std::uint64_t PlacementVersion() const { return _placementVersion; }
   size_t GetSiblingIndex() const;
   void SetAsLastSibling();
 
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p) {
-    _localPosition = p;
-    Moved();
-  }
+  void SetLocalPosition(Vector3 p) { Assign(_localPosition, p); }
   Quaternion LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion q) {
-    _localRotation = q.Normalized();
-    Moved();
-  }
+  void SetLocalRotation(Quaternion q) { Assign(_localRotation, q.Normalized()); }
   Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) {
-    _localRotation = Quaternion::Euler(degrees);
-    Moved();
-  }
+  void SetLocalEulerAngles(Vector3 degrees) { Assign(_localRotation, Quaternion::Euler(degrees)); }
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 s) {
-    _localScale = s;
-    Moved();
-  }
+  void SetLocalScale(Vector3 s) { Assign(_localScale, s); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -97,6 +89,14 @@ class Transform {
   const WorldPlacement& World() const;
   // This transform and everything below it must work their placement out again.
   void Moved();
+  // Writing back the very value a field holds moves nothing: the placement
+  // worked out before stays what it would be worked out again.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Moved();
+  }
 
   GameObject& _owner;
   Transform* _parent = nullptr;
@@ -106,6 +106,7 @@ class Transform {
   Vector3 _localScale = Vector3::One();
   mutable WorldPlacement _world;
   mutable bool _worldStale = true;  // when set, it is set on every transform below too
+  std::uint64_t _placementVersion = 0;
 };
 
 }  // namespace Engine

@@ -30,9 +30,11 @@ void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& ot
     collect(body->gameObject());
   ++_deliveryDepth;
   for (const Ref<Component>& receiver : receivers) {
-    if (!receiver || !other) continue;
+    Component* live = receiver.Get();
+    Collider* partner = other.Get();
+    if (live == nullptr || partner == nullptr) continue;
     try {
-      (receiver.Get()->*hook)(*other.Get());
+      (live->*hook)(*partner);
     } catch (const std::exception& error) {
       Debug::LogUnhandled(name, error);
     }

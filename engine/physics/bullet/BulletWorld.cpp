@@ -225,6 +225,34 @@ class BoxNeighbours : public btBroadphaseAabbCallback {
   std::vector<ColliderProxy*>& _sink;
 };
 
+// What the broadphase does with a box set again exactly where it already
+// is, without working the box out again: its tree stays as it is, and the
+// box joins the list of boxes set in this step, in the same place in that
+// list. So it stays among the moving boxes instead of going over to the
+// still ones, which would change the order the broadphase visits boxes in
+// and with it which of two equal hits a query meets first. A box already
+// among the still ones cannot be kept so.
+bool CanKeepBox(const btBroadphaseProxy& handle) {
+  return static_cast<const btDbvtProxy&>(handle).stage != btDbvtBroadphase::STAGECOUNT;
+}
+
+void KeepBox(btDbvtBroadphase& broadphase, btBroadphaseProxy& handle) {
+  auto& box = static_cast<btDbvtProxy&>(handle);
+  ++broadphase.m_updates_call;
+  btDbvtProxy*& from = broadphase.m_stageRoots[box.stage];
+  if (box.links[0] != nullptr)
+    box.links[0]->links[1] = box.links[1];
+  else
+    from = box.links[1];
+  if (box.links[1] != nullptr) box.links[1]->links[0] = box.links[0];
+  btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+  box.links[0] = nullptr;
+  box.links[1] = to;
+  if (to != nullptr) to->links[0] = &box;
+  to = &box;
+  box.stage = broadphase.m_stageCurrent;
+}
+
 RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, const btVector3& normal,
                    float distance) {
   return {ToEngine(point), ToEngine(normal.length2() > 0 ? normal.normalized() : normal), distance,
@@ -248,13 +276,12 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : _owner(owner) {
 }
 
 BulletWorld::~BulletWorld() {
-  for (auto& body : _bodies) {
+  for (auto& body : _bodies.All()) {
     if (body->inWorld) _world.removeRigidBody(body->body.get());
     body->rigidbody->_proxy = nullptr;
     body->rigidbody->_world = nullptr;
   }
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (proxy->obstacle) _world.removeCollisionObject(proxy->obstacle.get());
     _world.removeCollisionObject(&proxy->queryObject);
     proxy->collider->_proxy = nullptr;
@@ -271,7 +298,6 @@ void BulletWorld::Add(Collider& collider) {
   proxy->world = &_owner;
   proxy->collider = &collider;
   proxy->serial = _nextSerial++;
-  proxy->slot = _colliders.size();
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
   proxy->scale = collider.transform().LossyScale();
@@ -285,9 +311,8 @@ void BulletWorld::Add(Collider& collider) {
   query.setUserPointer(proxy.get());
   query.setWorldTransform(ColliderPose(*proxy));
   _world.addCollisionObject(&query, QueryGroup, 0);
-  collider._proxy = proxy.get();
+  collider._proxy = &_colliders.Add(std::move(proxy));
   collider._world = &_owner;
-  _colliders.push_back(std::move(proxy));
   Place(*collider._proxy);
 }
 
@@ -314,22 +339,16 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::MarkLeft(Collider& collider) {
-  const size_t slot = collider._proxy->slot;
+  const ColliderProxy& proxy = *collider._proxy;
   collider._proxy = nullptr;
   collider._world = nullptr;
-  _colliders[slot].reset();
-  ++_collidersLeft;
-}
-
-void BulletWorld::DropLeftColliders() {
-  if (std::exchange(_collidersLeft, 0) == 0) return;
-  std::erase(_colliders, nullptr);
-  for (size_t slot = 0; slot < _colliders.size(); ++slot) _colliders[slot]->slot = slot;
+  _colliders.Release(proxy);
 }
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
   ++proxy.placement;
+  proxy.posedAt = NotPlacedYet;  // its boxes are made again, without SetPose's contact margin
   const ColliderShape shape = proxy.collider->Shape();
   proxy.center = shape.center;
   proxy.scale = proxy.collider->transform().LossyScale();
@@ -349,6 +368,7 @@ void BulletWorld::RebuildShape(ColliderProxy& proxy) {
 
 void BulletWorld::Place(ColliderProxy& proxy) {
   Unplace(proxy);
+  proxy.posedAt = NotPlacedYet;  // an obstacle made here has its box without SetPose's contact margin
   proxy.solid = !proxy.collider->IsTrigger();
   proxy.body = NearestBody(*proxy.collider);
   if (proxy.body != nullptr) {
@@ -381,6 +401,7 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 void BulletWorld::SetPose(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
   const btTransform pose = ColliderPose(proxy);
+  proxy.posedAt = proxy.collider->transform().PlacementVersion();
   if (!(proxy.queryObject.getWorldTransform() == pose)) ++proxy.placement;
   proxy.queryObject.setWorldTransform(pose);
   _world.updateSingleAabb(&proxy.queryObject);
@@ -388,6 +409,14 @@ void BulletWorld::SetPose(ColliderProxy& proxy) {
     proxy.obstacle->setWorldTransform(pose);
     _world.updateSingleAabb(proxy.obstacle.get());
   }
+}
+
+void BulletWorld::KeepPose(ColliderProxy& proxy) {
+  btBroadphaseProxy& query = *proxy.queryObject.getBroadphaseHandle();
+  btBroadphaseProxy* obstacle = proxy.obstacle ? proxy.obstacle->getBroadphaseHandle() : nullptr;
+  if (!CanKeepBox(query) || (obstacle != nullptr && !CanKeepBox(*obstacle))) return SetPose(proxy);
+  KeepBox(_broadphase, query);
+  if (obstacle != nullptr) KeepBox(_broadphase, *obstacle);
 }
 
 BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
@@ -461,9 +490,8 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   // Out of the world the body keeps the velocities it left with.
   body->body->setLinearVelocity(ToBullet(rigidbody.Velocity()));
   body->body->setAngularVelocity(ToBullet(rigidbody.AngularVelocity()));
-  rigidbody._proxy = body.get();
+  rigidbody._proxy = &_bodies.Add(std::move(body));
   rigidbody._world = &_owner;
-  _bodies.push_back(std::move(body));
   Refresh(*rigidbody._proxy);
   // Colliders below it now move with it rather than with whatever they had before.
   for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>())
@@ -480,7 +508,7 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
     proxy->body = nullptr;
     Place(*proxy);
   }
-  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+  _bodies.Release(*body);
 }
 
 void BulletWorld::Discard(Rigidbody& rigidbody) {
@@ -490,7 +518,7 @@ void BulletWorld::Discard(Rigidbody& rigidbody) {
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
   _placementsStale = true;  // a body further up may take them
-  std::erase_if(_bodies, [&](const std::unique_ptr<BodyProxy>& b) { return b.get() == body; });
+  _bodies.Release(*body);
 }
 
 void BulletWorld::Refresh(BodyProxy& proxy) {
@@ -511,6 +539,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   proxy.written = pose;
+  proxy.syncedAt = NotPlacedYet;
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
@@ -550,7 +579,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
 void BulletWorld::SetGravity(Vector3 gravity) {
   _world.setGravity(ToBullet(gravity));
   // The world skips sleeping bodies; gravity reaches them too.
-  for (auto& body : _bodies)
+  for (auto& body : _bodies.All())
     if (body->rigidbody->UseGravity() && !body->rigidbody->IsKinematic()) body->body->setGravity(ToBullet(gravity));
 }
 
@@ -562,16 +591,25 @@ void BulletWorld::SyncTransforms() {
   const bool recheckBodies = _placementsStale || Transform::HierarchyChangeCount() != _hierarchySeen;
   _placementsStale = false;
   _hierarchySeen = Transform::HierarchyChangeCount();
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (recheckBodies && NearestBody(*proxy->collider) != proxy->body) Place(*proxy);
+    if (proxy->posedAt == proxy->collider->transform().PlacementVersion()) {
+      KeepPose(*proxy);
+      continue;
+    }
     if (!SameScale(proxy->collider->transform().LossyScale(), proxy->scale)) RebuildShape(*proxy);
     SetPose(*proxy);
   }
-  for (auto& body : _bodies) SyncBody(*body);
+  for (auto& body : _bodies.All()) SyncBody(*body);
 }
 
 void BulletWorld::SyncBody(BodyProxy& proxy) {
+  // Unmoved, the body and its parts would be set where they are: a kinematic
+  // body's pose and the one it is interpolated from are already equal after a step.
+  std::uint64_t placements = proxy.rigidbody->transform().PlacementVersion();
+  for (const ColliderProxy* part : proxy.parts) placements += part->collider->transform().PlacementVersion();
+  if (placements == proxy.syncedAt) return;
+  proxy.syncedAt = placements;
   btRigidBody& body = *proxy.body;
   const btTransform pose = ObjectPose(proxy.rigidbody->transform());
   // A dynamic body follows its transform only when someone moved it.
@@ -596,7 +634,7 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
 
 void BulletWorld::Simulate(float deltaTime) {
   _world.stepSimulation(deltaTime, 0, deltaTime);
-  for (auto& proxy : _bodies) {
+  for (auto& proxy : _bodies.All()) {
     const btTransform& pose = proxy->body->getWorldTransform();
     if (proxy->rigidbody->IsKinematic() || SamePose(pose, proxy->written)) continue;
     Transform& transform = proxy->rigidbody->transform();
@@ -608,8 +646,7 @@ void BulletWorld::Simulate(float deltaTime) {
 
 const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   _touchingProxies.clear();
-  DropLeftColliders();
-  for (auto& proxy : _colliders) {
+  for (auto& proxy : _colliders.All()) {
     if (!proxy->collider->IsTrigger()) continue;
     _partners.clear();
     _freshMemos.clear();

@@ -17,6 +17,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/physics/bullet/SlotList.h"
 
 namespace Engine {
 class Collider;
@@ -36,6 +37,9 @@ enum CollisionGroup : int {
 
 struct BodyProxy;
 struct ColliderProxy;
+
+// Set against a transform's PlacementVersion() when nothing was read of it yet.
+constexpr std::uint64_t NotPlacedYet = ~std::uint64_t{0};
 
 // What a trigger's contact test found of one partner, and the placements
 // both had then: while neither has moved or changed shape, the answer holds.
@@ -60,17 +64,24 @@ struct ColliderProxy {
   bool solid = false;                           // placed as a solid (not a trigger)
   std::uint64_t queryMark = 0;                  // set by a query that skips it
   std::uint64_t placement = 0;                  // grows whenever its query object moves or changes shape
+  // The transform's placement version when SetPose last set its boxes.
+  std::uint64_t posedAt = NotPlacedYet;
   std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
 struct BodyProxy {
   PhysicsWorld* world = nullptr;
   Rigidbody* rigidbody = nullptr;
+  size_t slot = 0;  // in the world's list of bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderProxy*> attached;  // every collider moving with the body
   std::vector<ColliderProxy*> parts;     // the solid ones, in compound order
   btTransform written;                   // the pose last exchanged with the transform
+  // The placement versions of its transform and of its parts' transforms,
+  // summed, when SyncBody last looked: each only grows, so an equal sum
+  // means none of them moved.
+  std::uint64_t syncedAt = NotPlacedYet;
   bool inWorld = false;
 };
 
@@ -161,9 +172,10 @@ class BulletWorld {
                               std::uint64_t mark);
   void Unplace(ColliderProxy& proxy);
   void MarkLeft(Collider& collider);
-  void DropLeftColliders();
   void MakeObstacle(ColliderProxy& proxy);
   void SetPose(ColliderProxy& proxy);
+  // SetPose of a collider whose transform has not moved since the last.
+  void KeepPose(ColliderProxy& proxy);
   void SyncBody(BodyProxy& body);
   BodyProxy* NearestBody(const Collider& collider) const;
 
@@ -174,11 +186,9 @@ class BulletWorld {
   btSequentialImpulseConstraintSolver _solver;
   btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   btEmptyShape _emptyShape;  // a rigid body without solid colliders
-  // In order of entering. One that leaves leaves an empty place, closed on
-  // the next walk of them all, so that leaving is not a shift of the rest.
-  std::vector<std::unique_ptr<ColliderProxy>> _colliders;
-  size_t _collidersLeft = 0;
-  std::vector<std::unique_ptr<BodyProxy>> _bodies;
+  // In order of entering.
+  SlotList<ColliderProxy> _colliders;
+  SlotList<BodyProxy> _bodies;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;

@@ -2,6 +2,7 @@
 // component list: each must answer exactly what walking the scenes would.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +124,53 @@ TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
       EXPECT_EQ(object->ActiveInHierarchy(), walked) << c.name << ": " << object->Name();
     }
     for (GameObject* object : {root, middle, leaf, other}) runtime->Destroy(&object->transform().Root()->gameObject());
+    Step();
+  }
+}
+
+// Physics sets again only what moved, by this version: it must grow with
+// every change that reaches a transform and stay with a value written back.
+TEST_F(ObjectModelTest, ThePlacementVersionGrowsExactlyWhenThePlacementMayHaveChanged) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)> change;
+    bool leafMoves;
+  };
+  const std::vector<Case> cases{
+      {"root moved", [](auto& root, auto&, auto&, auto&) { root.transform().SetPosition({1, 0, 0}); }, true},
+      {"middle turned", [](auto&, auto& middle, auto&, auto&) { middle.transform().SetEulerAngles({0, 30, 0}); },
+       true},
+      {"root scaled", [](auto& root, auto&, auto&, auto&) { root.transform().SetLocalScale({2, 2, 2}); }, true},
+      {"middle moved under another object",
+       [](auto&, auto& middle, auto&, auto& other) { middle.transform().SetParent(&other.transform()); }, true},
+      {"root given its own position",
+       [](auto& root, auto&, auto&, auto&) { root.transform().SetPosition(root.transform().Position()); }, false},
+      {"leaf given its own rotation and scale",
+       [](auto&, auto&, auto& leaf, auto&) {
+         leaf.transform().SetLocalRotation(leaf.transform().LocalRotation());
+         leaf.transform().SetLocalScale(leaf.transform().LocalScale());
+       },
+       false},
+      {"another object moved", [](auto&, auto&, auto&, auto& other) { other.transform().SetPosition({0, 5, 0}); },
+       false},
+  };
+  for (const Case& c : cases) {
+    GameObject* root = Make("root");
+    GameObject* middle = Make("middle", &root->transform());
+    GameObject* leaf = Make("leaf", &middle->transform());
+    GameObject* other = Make("other");
+    leaf->transform().SetLocalPosition({0, 0, 2});
+    // Read, as physics reads it before it keeps the version.
+    const Vector3 position = leaf->transform().Position();
+    const Quaternion rotation = leaf->transform().Rotation();
+    const std::uint64_t version = leaf->transform().PlacementVersion();
+    c.change(*root, *middle, *leaf, *other);
+    EXPECT_EQ(leaf->transform().PlacementVersion() != version, c.leafMoves) << c.name;
+    if (!c.leafMoves) {
+      EXPECT_EQ(leaf->transform().Position(), position) << c.name;
+      EXPECT_EQ(leaf->transform().Rotation(), rotation) << c.name;
+    }
+    for (GameObject* object : {root, other}) runtime->Destroy(object);
     Step();
   }
 }

@@ -209,6 +209,46 @@ TEST_F(QueriesTest, ChildColliderFollowsItsParentAndItsCentre) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 2}, 0.1f).empty());
 }
 
+// A collider that stood still for a few steps is set again by whatever moves
+// it next, on its own transform or above it.
+TEST_F(QueriesTest, AColliderStillForStepsFollowsWhateverMovesItNext) {
+  struct Move {
+    const char* what;
+    void (*apply)(Transform& child, Transform& parent, Transform& grandparent, Transform& elsewhere);
+    Vector3 expected;
+  };
+  const Move moves[] = {
+      {"its own position", [](Transform& c, Transform&, Transform&, Transform&) { c.SetLocalPosition({0, 0, 4}); },
+       {0, 0, 4}},
+      {"its parent's position", [](Transform&, Transform& p, Transform&, Transform&) { p.SetPosition({3, 0, 0}); },
+       {3, 0, 2}},
+      {"its grandparent's rotation",
+       [](Transform&, Transform&, Transform& g, Transform&) { g.SetEulerAngles({0, 90, 0}); }, {2, 0, 0}},
+      {"its grandparent's scale", [](Transform&, Transform&, Transform& g, Transform&) { g.SetLocalScale({2, 2, 2}); },
+       {0, 0, 4}},
+      {"a new parent", [](Transform& c, Transform&, Transform&, Transform& e) { c.SetParent(&e, false); }, {5, 0, 2}},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.what);
+    GameObject* grandparent = Make("Grandparent");
+    GameObject* parent = Make("Parent", &grandparent->transform());
+    GameObject* child = Make("Child", &parent->transform());
+    GameObject* elsewhere = Make("Elsewhere");
+    elsewhere->transform().SetPosition({5, 0, 0});
+    child->transform().SetLocalPosition({0, 0, 2});
+    auto* sphere = child->AddComponent<SphereCollider>();
+    StepFixed(3);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 2}, 0.1f), (std::vector<Collider*>{sphere}));
+    move.apply(child->transform(), parent->transform(), grandparent->transform(), elsewhere->transform());
+    StepFixed();
+    EXPECT_EQ(Physics::OverlapSphere(move.expected, 0.1f), (std::vector<Collider*>{sphere}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 2}, 0.1f).empty());
+    runtime->Destroy(grandparent);
+    runtime->Destroy(elsewhere);
+    Step();
+  }
+}
+
 TEST_F(QueriesTest, DisabledCollidersAndInactiveObjectsAreOutOfTheWorld) {
   BoxCollider* box = MakeBox("Box", {0, 0, 0});
   RaycastHit hit;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -151,6 +153,41 @@ TEST_F(RigidbodyTest, CollidersBelowABodyMoveWithIt) {
   EXPECT_EQ(wheelCollider->AttachedRigidbody(), nullptr);
   StepFixed(10);
   EXPECT_NEAR(cart->transform().Position().y, 1.0f, 0.03f);
+}
+
+// The platform stands still long enough for the crate to settle, then
+// leaves from under it: its deck must go with it.
+TEST_F(RigidbodyTest, AKinematicBodyStillForStepsTakesItsPartsAlongWhenItMovesAgain) {
+  GameObject* platform = Make("Platform");
+  GameObject* deck = Make("Deck", &platform->transform());
+  deck->transform().SetLocalPosition({0, -0.5f, 0});
+  deck->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
+  platform->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Rigidbody* crate = MakeFallingBox({0, 0.5f, 0});
+  StepFixed(60);
+  ASSERT_NEAR(crate->transform().Position().y, 0.5f, 0.02f);
+  platform->transform().SetPosition({30, 0, 0});
+  StepFixed(30);
+  EXPECT_LT(crate->transform().Position().y, -0.5f);
+}
+
+TEST_F(RigidbodyTest, BodiesLeavingBeforeOrAfterOthersLeaveTheOthersFalling) {
+  MakeGround();
+  std::vector<GameObject*> crates;
+  for (int i = 0; i < 5; ++i) crates.push_back(&MakeFallingBox({3.0f * static_cast<float>(i), 3, 0})->gameObject());
+  StepFixed(5);
+  const std::vector<size_t> leaving = {1, 3, 4};
+  for (size_t index : leaving) runtime->Destroy(crates[index]->GetComponent<Rigidbody>());
+  StepFixed(200);
+  for (size_t i = 0; i < crates.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float height = crates[i]->transform().Position().y;
+    // A crate without its body is a still collider where the body left it.
+    if (std::find(leaving.begin(), leaving.end(), i) != leaving.end())
+      EXPECT_GT(height, 2.0f);
+    else
+      EXPECT_NEAR(height, 0.5f, 0.02f);
+  }
 }
 
 TEST_F(RigidbodyTest, DestroyingABodyAndItsGroundMidFallIsSafe) {
