@@ -15,7 +15,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Component {
  public:
   RenderMode GetRenderMode() const { return _renderMode; }
-  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  void SetRenderMode(RenderMode mode);
   // The camera a camera-space canvas stands in front of, or a world-space
   // canvas is seen through (the main camera when none is set).
   Camera* WorldCamera() const { return _worldCamera.Get(); }
@@ -43,6 +43,8 @@ class Canvas : public Component {
   void PlaceOnScreen();
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class Listed<Canvas>;
