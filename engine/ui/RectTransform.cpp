@@ -35,7 +35,10 @@ void ChangedUnder(const GameObject& object) {
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
   ChangedUnder(object);
-  return *object.AddComponent<RectTransform>();
+  auto* made = object.AddComponent<RectTransform>();
+  // Not yet placed where its object is inactive: the next pass must find it.
+  made->UnsettleAbove();
+  return *made;
 }
 
 void RectTransform::CanvasesChanged() { ++canvasChanges; }
@@ -159,18 +162,19 @@ void RectTransform::UpdateBranch() const {
 }
 
 // Parents before their children, inactive ones too. A canvas is placed on the
-// screen before the first element that is laid out in it. Returns whether the
-// branch is settled: every element placed and no canvas in it that places
-// itself on the screen, so that the next pass may leave it alone.
+// screen before the first element that is laid out in it. A branch found
+// settled (every element placed) is left alone by the next pass; the answer
+// says whether a pass from above may leave it alone, which a canvas that
+// places itself on the screen forbids.
 bool RectTransform::PlaceBranch(const Transform& at, const RectTransform* rect) {
   Canvas* canvas = nullptr;
   if (rect != nullptr) {
-    if (rect->KeptLayout().branchPlaced) return true;
+    if (const Kept& kept = rect->KeptLayout(); kept.branchPlaced) return !kept.coversScreen;
     rect->ApplyAnchorReference();
     canvas = rect->GetComponent<Canvas>();
     if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;
   }
-  bool settled = canvas == nullptr || canvas->GetRenderMode() == RenderMode::WorldSpace;
+  bool settled = true;
   bool canvasPlaced = false;
   for (const Transform* child : at.Children()) {
     const RectTransform* childRect = child->gameObject().GetComponent<RectTransform>();
@@ -180,13 +184,24 @@ bool RectTransform::PlaceBranch(const Transform& at, const RectTransform* rect) 
     }
     settled = PlaceBranch(*child, childRect) && settled;
   }
-  if (rect != nullptr && settled) rect->KeptLayout().branchPlaced = true;
-  return settled;
+  if (rect == nullptr) return settled;
+  const bool coversScreen =
+      canvas != nullptr && canvas->GetRenderMode() != RenderMode::WorldSpace && canvas->IsRootCanvas();
+  // Placing the canvas may have changed this element's own anchoring.
+  if (Kept& kept = rect->KeptLayout(); settled && kept.placed) {
+    kept.branchPlaced = true;
+    kept.coversScreen = coversScreen;
+  }
+  return settled && !coversScreen;
 }
 
 void RectTransform::LayoutChanged() const {
   ForgetBranch(*this);
-  // The branches above hold this one; none of them is settled any more.
+  UnsettleAbove();
+}
+
+// The branches above hold this one; none of them is settled any more.
+void RectTransform::UnsettleAbove() const {
   for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
     const auto* rect = t->gameObject().GetComponent<RectTransform>();
     if (rect == nullptr) continue;

@@ -73,8 +73,8 @@ class RectTransform : public Component {
     std::uint64_t stamp = 0;
     bool rectKnown = false;  // rect is GetRect's value
     bool placed = false;     // the local position is measured from the current anchor reference
-    // So is everything below, and no canvas below places itself on the screen.
-    bool branchPlaced = false;
+    bool branchPlaced = false;  // and so is everything below
+    bool coversScreen = false;  // a canvas here places itself on the screen (known while branchPlaced)
     Rect rect;
   };
 
@@ -86,6 +86,7 @@ class RectTransform : public Component {
   static bool PlaceBranch(const Transform& at, const RectTransform* rect);
   // The rectangle or anchoring here changed: this branch is laid out again.
   void LayoutChanged() const;
+  void UnsettleAbove() const;
   static void ForgetBranch(const RectTransform& rect);
   void CoverScreen(Vector2 size);
 

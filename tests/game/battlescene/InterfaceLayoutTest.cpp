@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    test.Placement("Currency").SetParent(&test.Placement("BattleButton"), false);
                                  },
                                  0x8ab91b00279e7368},
+                      // Its element is not placed until a pass over the canvas finds it.
+                      LayoutCase{"ElementMadeInAHiddenObject", false,
+                                 [](InterfaceLayoutTest& test) {
+                                   test.Rect("Currency").SetPivot({0, 1});
+                                   Engine::GameObject* hidden =
+                                       Engine::Runtime::Current().CreateObject("Hidden", &test.Placement("Currency"));
+                                   hidden->SetActive(false);
+                                   RectTransform::Of(*hidden);
+                                 },
+                                 0xd75773367b4c5e48},
                       LayoutCase{"BoardCanvasSwitchedOff", false,
                                  [](InterfaceLayoutTest& test) {
                                    test.Object("BoardCanvas").GetComponent<Engine::UI::Canvas>()->SetEnabled(false);
