@@ -3,12 +3,17 @@
 // in front of a camera, or as a flat object in the world) and its place among
 // other canvases. Nested canvases take the render mode, camera and order of
 // the topmost canvas above them.
+#include <cstdint>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 
 namespace Engine::UI {
+
+class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -48,6 +53,7 @@ class Canvas : public Component {
 
  private:
   friend class Listed<Canvas>;
+  friend class CanvasOrder;
   Listed<Canvas>& Listing() { return _listing; }
   void PlaceInFrontOfCamera(Camera& camera, float scale);
 
@@ -56,6 +62,14 @@ class Canvas : public Component {
   Ref<Camera> _worldCamera;
   float _planeDistance = 100;
   int _sortingOrder = 0;
+  // What a root canvas draws, kept while the hierarchy, the order of siblings
+  // and the graphics stay as they were.
+  struct DrawnGraphics {
+    bool known = false;
+    std::uint64_t stamp = 0;
+    std::vector<Graphic*> inOrder;
+  };
+  mutable DrawnGraphics _drawn;
 };
 
 }  // namespace Engine::UI
