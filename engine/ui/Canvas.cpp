@@ -9,9 +9,13 @@
 
 namespace Engine::UI {
 
+Canvas::Canvas() { RectTransform::ForgetAllLayouts(); }
+
+Canvas::~Canvas() { RectTransform::ForgetAllLayouts(); }
+
 void Canvas::SetRenderMode(RenderMode mode) {
   _renderMode = mode;
-  RectTransform::CanvasesChanged();
+  RectTransform::ForgetAllLayouts();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -74,8 +78,8 @@ void Canvas::Awake() {
   RectTransform::Of(gameObject()).UpdateLayout();
 }
 
-void Canvas::OnEnable() { RectTransform::CanvasesChanged(); }
+void Canvas::OnEnable() { RectTransform::ForgetAllLayouts(); }
 
-void Canvas::OnDisable() { RectTransform::CanvasesChanged(); }
+void Canvas::OnDisable() { RectTransform::ForgetAllLayouts(); }
 
 }  // namespace Engine::UI

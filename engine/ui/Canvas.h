@@ -19,6 +19,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+
   RenderMode GetRenderMode() const { return _renderMode; }
   void SetRenderMode(RenderMode mode);
   // The camera a camera-space canvas stands in front of, or a world-space

@@ -20,30 +20,26 @@ Rect BoundsOf(const std::array<Vector3, 4>& points) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-// Grows whenever a canvas changes in a way a kept layout cannot see for itself.
-std::uint64_t canvasChanges = 0;
+// Grows whenever elements or canvases change in a way a kept layout cannot see for itself.
+std::uint64_t elementChanges = 0;
 
-// Moves on with every change of who sits under whom and of the canvases.
-std::uint64_t LayoutStamp() { return Transform::HierarchyChangeCount() + canvasChanges; }
-
-// An element that has elements below it changes what they are laid out in.
-void ChangedUnder(const GameObject& object) {
-  if (object.transform().ChildCount() > 0) RectTransform::CanvasesChanged();
-}
+// Moves on with every change of who sits under whom, of the elements and of the canvases.
+std::uint64_t LayoutStamp() { return Transform::HierarchyChangeCount() + elementChanges; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
-  ChangedUnder(object);
+  // Elements below it are now laid out inside it.
+  if (object.transform().ChildCount() > 0) ForgetAllLayouts();
   auto* made = object.AddComponent<RectTransform>();
   // Not yet placed where its object is inactive: the next pass must find it.
   made->UnsettleAbove();
   return *made;
 }
 
-void RectTransform::CanvasesChanged() { ++canvasChanges; }
+RectTransform::~RectTransform() { ForgetAllLayouts(); }
 
-void RectTransform::OnDestroy() { ChangedUnder(gameObject()); }
+void RectTransform::ForgetAllLayouts() { ++elementChanges; }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
   _anchorMin = anchor;
@@ -99,9 +95,20 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   transform().SetLocalPosition({placed.x, placed.y, local.z});
 }
 
-RectTransform* RectTransform::ParentRect() const {
+RectTransform* RectTransform::ParentRect() const { return Links().parent; }
+
+Canvas* RectTransform::OwnCanvas() const { return Links().canvas; }
+
+// A component marked for destruction is no longer found, though it still is until the end of the frame.
+const RectTransform::Kept& RectTransform::Links() const {
+  Kept& kept = KeptLayout();
+  const auto leaving = [](const Component* component) { return component != nullptr && component->IsDestroyPending(); };
+  if (kept.linksKnown && !leaving(kept.parent) && !leaving(kept.canvas)) return kept;
   const Transform* parent = transform().Parent();
-  return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  kept.parent = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  kept.canvas = GetComponent<Canvas>();
+  kept.linksKnown = true;
+  return kept;
 }
 
 RectTransform::Kept& RectTransform::KeptLayout() const {
@@ -113,7 +120,7 @@ RectTransform::Kept& RectTransform::KeptLayout() const {
 // A canvas on this element or above it covers the screen before its rectangle is read.
 Rect RectTransform::GetRect() const {
   for (const RectTransform* rect = this; rect != nullptr; rect = rect->ParentRect())
-    if (auto* canvas = rect->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
+    if (Canvas* canvas = rect->OwnCanvas(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
   return LayoutRect();
 }
 
@@ -153,7 +160,7 @@ void RectTransform::ApplyAnchorReference() const {
 void RectTransform::UpdateLayout() const {
   if (const RectTransform* parent = ParentRect()) parent->UpdateLayout();
   ApplyAnchorReference();
-  if (auto* canvas = GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
+  if (Canvas* canvas = OwnCanvas(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
 }
 
 void RectTransform::UpdateBranch() const {
@@ -171,7 +178,7 @@ bool RectTransform::PlaceBranch(const Transform& at, const RectTransform* rect) 
   if (rect != nullptr) {
     if (const Kept& kept = rect->KeptLayout(); kept.branchPlaced) return !kept.coversScreen;
     rect->ApplyAnchorReference();
-    canvas = rect->GetComponent<Canvas>();
+    canvas = rect->OwnCanvas();
     if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;
   }
   bool settled = true;

@@ -57,12 +57,13 @@ class RectTransform : public Component {
   // The same for this element and everything below it.
   void UpdateBranch() const;
 
-  // A canvas was added, switched on or off, or shown in another mode: no kept
-  // layout below any canvas is trusted any more.
-  static void CanvasesChanged();
+  ~RectTransform() override;
+
+  // An element or a canvas was made or destroyed, or a canvas switched on or
+  // off or shown in another mode: no kept layout is trusted any more.
+  static void ForgetAllLayouts();
 
   void Awake() override { UpdateLayout(); }
-  void OnDestroy() override;
 
  private:
   friend class Canvas;  // a screen canvas's rectangle is the screen's
@@ -76,9 +77,14 @@ class RectTransform : public Component {
     bool branchPlaced = false;  // and so is everything below
     bool coversScreen = false;  // a canvas here places itself on the screen (known while branchPlaced)
     Rect rect;
+    bool linksKnown = false;
+    RectTransform* parent = nullptr;  // the element this one is laid out in
+    Canvas* canvas = nullptr;         // on this element's object
   };
 
   RectTransform* ParentRect() const;
+  Canvas* OwnCanvas() const;
+  const Kept& Links() const;
   Kept& KeptLayout() const;
   Rect LayoutRect() const;
   Vector2 AnchorReference() const;
