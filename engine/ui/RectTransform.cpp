@@ -32,7 +32,8 @@ RectTransform& RectTransform::Of(GameObject& object) {
   // Elements below it are now laid out inside it.
   if (object.transform().ChildCount() > 0) ForgetAllLayouts();
   auto* made = object.AddComponent<RectTransform>();
-  // Not yet placed where its object is inactive: the next pass must find it.
+  // On an inactive object it is not placed until a pass finds it, so the
+  // branches above are no longer settled.
   made->UnsettleAbove();
   return *made;
 }
@@ -99,7 +100,8 @@ RectTransform* RectTransform::ParentRect() const { return Links().parent; }
 
 Canvas* RectTransform::OwnCanvas() const { return Links().canvas; }
 
-// A component marked for destruction is no longer found, though it still is until the end of the frame.
+// A lookup no longer finds a component marked for destruction, though it lives
+// on to the end of the frame: a link to one is looked up again.
 const RectTransform::Kept& RectTransform::Links() const {
   Kept& kept = KeptLayout();
   const auto leaving = [](const Component* component) { return component != nullptr && component->IsDestroyPending(); };

@@ -11,8 +11,9 @@
 // A layout, once worked out, is kept until something it depends on changes: a
 // size, anchor or pivot here or above (the setters), the screen or the canvas
 // settings (seen when a canvas is placed on the screen), a parent (any change
-// of the hierarchy), a canvas switched on or off or shown another way. Every
-// read gives what working it all out again would give.
+// of the hierarchy), an element or canvas made or destroyed, a canvas switched
+// on or off or shown another way. Every read gives what working it all out
+// again would give, and the setters still lay their branch out at once.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -68,8 +69,8 @@ class RectTransform : public Component {
  private:
   friend class Canvas;  // a screen canvas's rectangle is the screen's
 
-  // What is known of the layout while the hierarchy and the canvases stay as
-  // they were when it was worked out (the stamp).
+  // What is known of the layout while the hierarchy, the elements and the
+  // canvases stay as they were when it was worked out (the stamp).
   struct Kept {
     std::uint64_t stamp = 0;
     bool rectKnown = false;  // rect is GetRect's value
