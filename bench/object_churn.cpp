@@ -16,6 +16,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/graphics/RenderScene.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/ai/CombatTasks.h"
 #include "game/shell/Singleton.h"
 
@@ -130,6 +132,24 @@ void DrawListOf300Warriors(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderScene::Meshes(Runtime::Current()));
 }
 BENCHMARK(DrawListOf300Warriors)->Unit(benchmark::kMillisecond);
+
+// The interface of a battle of 300 between two frames where none of it
+// changes: the layout pass over every root canvas (each warrior's level badge
+// is one), and the canvases' draw lists in their order.
+void BadgeLayoutPassOf300Warriors(benchmark::State& state) {
+  WarriorArmy army;
+  army.SpawnAll(300);
+  UI::EventSystem& events = UI::EventSystem::Current();
+  for (auto _ : state) events.Process();
+}
+BENCHMARK(BadgeLayoutPassOf300Warriors)->Unit(benchmark::kMicrosecond);
+
+void CanvasDrawListsOf300Warriors(benchmark::State& state) {
+  WarriorArmy army;
+  army.SpawnAll(300);
+  for (auto _ : state) benchmark::DoNotOptimize(UI::CollectCanvasDrawLists());
+}
+BENCHMARK(CanvasDrawListsOf300Warriors)->Unit(benchmark::kMicrosecond);
 
 void SpawnWarriors(benchmark::State& state) {
   WarriorArmy army;

@@ -36,6 +36,11 @@ Color Trim(int level) {
 
 const Color Skin = Color::FromHex("#F1C27D");
 
+// The level badge's ink, its gold level figure and the cream of its count pill.
+const Color BadgeInk = Color::FromHex("#1F2A44");
+const Color BadgeGold = Color::FromHex("#F2C14E");
+const Color BadgeCream = Color::FromHex("#FFF8E1");
+
 // The cloth a figure wears tells its side at a glance: the player's kinds in
 // their own colours, the castle's defenders all in the castle's red.
 Color Uniform(WarriorType kind, WarriorSide side) {
@@ -156,25 +161,25 @@ void BuildLevelBadge(Engine::Transform& root, Vantor::Merge::MergeObject& stack,
   badge->transform().SetLocalScale(Vector3::One() * 0.01f);
   Engine::UI::RectTransform::Of(*badge).SetSizeDelta({80, 80});
   badge->AddComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
-  Engine::UI::Image* face = Ui::Panel(badge->transform(), "Panel", Ui::Place::Fill(), Color::FromHex("#1F2A44"),
+  Engine::UI::Image* face = Ui::Panel(badge->transform(), "Panel", Ui::Place::Fill(), BadgeInk,
                                       Engine::UI::ImageShape::Circle);
   face->SetRaycastTarget(false);
   face->gameObject().AddComponent<UILookAt::UILookAtCamera>();
   face->SetColor(Trim(4).WithAlpha(1));
   Engine::UI::Image* rim = Ui::Panel(face->transform(), "Rim", Ui::Place::At({0.5f, 0.5f}, {0, 0}, {66, 66}),
-                                     Color::FromHex("#1F2A44"), Engine::UI::ImageShape::Circle);
+                                     BadgeInk, Engine::UI::ImageShape::Circle);
   rim->SetRaycastTarget(false);
-  Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 50, Color::FromHex("#F2C14E"));
+  Engine::UI::Text* level = Ui::Label(face->transform(), "Level", Ui::Place::Fill(), "", 50, BadgeGold);
   level->transform().SetLocalEulerAngles({0, 180, 0});
   // Seen from its back, the face's left is the screen's right.
   Engine::UI::Image* count = Ui::Panel(face->transform(), "Count", Ui::Place::At({0.5f, 0.5f}, {-84, 0}, {92, 56}),
-                                       Color::FromHex("#FFF8E1"));
+                                       BadgeCream);
   count->SetCornerRadius(28);
   count->SetRaycastTarget(false);
   count->transform().SetLocalEulerAngles({0, 180, 0});
   auto* units = count->gameObject().AddComponent<Vantor::Merge::StackCountLabel>();
   units->_mergeObject = &stack;
-  units->_text = Ui::Label(count->transform(), "Units", Ui::Place::Fill(), "", 40, Color::FromHex("#1F2A44"));
+  units->_text = Ui::Label(count->transform(), "Units", Ui::Place::Fill(), "", 40, BadgeInk);
   auto* view = badge->AddComponent<Vantor::Merge::AmountView>();
   view->_mergeObject = &stack;
   view->_panel = face->gameObject().AddComponent<ViewPanel>();

@@ -9,6 +9,15 @@
 
 namespace Engine::UI {
 
+Canvas::Canvas() { RectTransform::ForgetAllLayouts(); }
+
+Canvas::~Canvas() { RectTransform::ForgetAllLayouts(); }
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  _renderMode = mode;
+  RectTransform::ForgetAllLayouts();
+}
+
 bool Canvas::IsRootCanvas() const {
   for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent())
     if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) return false;
@@ -47,10 +56,7 @@ void Canvas::PlaceOnScreen() {
   const float scale = ScaleFactor();
   const float width = static_cast<float>(Screen::Width());
   const float height = static_cast<float>(Screen::Height());
-  RectTransform& rect = RectTransform::Of(gameObject());
-  rect._anchorMin = rect._anchorMax = Vector2::Zero();
-  rect._pivot = {0.5f, 0.5f};
-  rect._sizeDelta = {width / scale, height / scale};
+  RectTransform::Of(gameObject()).CoverScreen({width / scale, height / scale});
   if (Camera* camera = _worldCamera.Get(); camera != nullptr && _renderMode == RenderMode::ScreenSpaceCamera) {
     PlaceInFrontOfCamera(*camera, scale);
     return;
@@ -71,5 +77,9 @@ void Canvas::Awake() {
   EventSystem::Current();
   RectTransform::Of(gameObject()).UpdateLayout();
 }
+
+void Canvas::OnEnable() { RectTransform::ForgetAllLayouts(); }
+
+void Canvas::OnDisable() { RectTransform::ForgetAllLayouts(); }
 
 }  // namespace Engine::UI

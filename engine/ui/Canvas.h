@@ -3,6 +3,9 @@
 // in front of a camera, or as a flat object in the world) and its place among
 // other canvases. Nested canvases take the render mode, camera and order of
 // the topmost canvas above them.
+#include <cstdint>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
@@ -10,12 +13,17 @@
 
 namespace Engine::UI {
 
+class Graphic;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+
   RenderMode GetRenderMode() const { return _renderMode; }
-  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  void SetRenderMode(RenderMode mode);
   // The camera a camera-space canvas stands in front of, or a world-space
   // canvas is seen through (the main camera when none is set).
   Camera* WorldCamera() const { return _worldCamera.Get(); }
@@ -43,9 +51,12 @@ class Canvas : public Component {
   void PlaceOnScreen();
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class Listed<Canvas>;
+  friend class CanvasOrder;
   Listed<Canvas>& Listing() { return _listing; }
   void PlaceInFrontOfCamera(Camera& camera, float scale);
 
@@ -54,6 +65,14 @@ class Canvas : public Component {
   Ref<Camera> _worldCamera;
   float _planeDistance = 100;
   int _sortingOrder = 0;
+  // What a root canvas draws, kept while the hierarchy, the order of siblings
+  // and the graphics stay as they were.
+  struct DrawnGraphics {
+    bool known = false;
+    std::uint64_t stamp = 0;
+    std::vector<Graphic*> inOrder;
+  };
+  mutable DrawnGraphics _drawn;
 };
 
 }  // namespace Engine::UI

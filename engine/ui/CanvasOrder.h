@@ -23,8 +23,9 @@ class CanvasOrder {
   // Enabled root canvases on active objects, in scene order.
   static std::vector<Canvas*> RootCanvases();
   static int IndexOf(const std::vector<Canvas*>& roots, const Canvas* canvas);
-  // Enabled graphics on active objects below a root canvas, first drawn first.
-  static std::vector<Graphic*> Graphics(const Canvas& root);
+  // Enabled graphics on active objects below a root canvas, first drawn
+  // first; kept until the branch changes.
+  static const std::vector<Graphic*>& Graphics(const Canvas& root);
 };
 
 }  // namespace Engine::UI

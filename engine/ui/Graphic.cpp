@@ -6,6 +6,19 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
+namespace {
+std::uint64_t graphicChanges = 0;
+}  // namespace
+
+Graphic::Graphic() { ++graphicChanges; }
+
+Graphic::~Graphic() { ++graphicChanges; }
+
+void Graphic::OnEnable() { ++graphicChanges; }
+
+void Graphic::OnDisable() { ++graphicChanges; }
+
+std::uint64_t Graphic::ChangeCount() { return graphicChanges; }
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 

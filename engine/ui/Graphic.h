@@ -1,6 +1,8 @@
 #pragma once
 // Base of every visible interface element: a colour, whether the pointer can
 // hit it, and the canvas it is drawn on.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -11,6 +13,9 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  Graphic();
+  ~Graphic() override;
+
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   bool RaycastTarget() const { return _raycastTarget; }
@@ -24,6 +29,12 @@ class Graphic : public Component {
   // Set by the button that uses this graphic to show its state.
   void SetTint(Color tint) { _tint = tint; }
   Color Tint() const { return _tint; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Grows whenever a graphic is made, destroyed, switched on or off: the
+  // kept lists of what a canvas draws compare against it.
+  static std::uint64_t ChangeCount();
 
  private:
   Color _color = Color::White();

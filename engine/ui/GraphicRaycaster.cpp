@@ -47,7 +47,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   const Ray ray = camera != nullptr ? camera->ScreenPointToRay({p.x, p.y, 0})
                                     : Ray({p.x, p.y, OverlayRayStart}, Vector3::Forward());
 
-  const std::vector<Graphic*> graphics = CanvasOrder::Graphics(*root);
+  const std::vector<Graphic*>& graphics = CanvasOrder::Graphics(*root);
   for (size_t i = graphics.size(); i-- > 0;) {
     Graphic& graphic = *graphics[i];
     if (!graphic.RaycastTarget() || graphic.OwningCanvas() != canvas) continue;

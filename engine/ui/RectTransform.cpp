@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -20,37 +19,69 @@ Rect BoundsOf(const std::array<Vector3, 4>& points) {
   }
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
+
+// Grows whenever elements or canvases change in a way a kept layout cannot see for itself.
+std::uint64_t elementChanges = 0;
+
+// Moves on with every change of who sits under whom, of the elements and of the canvases.
+std::uint64_t LayoutStamp() { return Transform::HierarchyChangeCount() + elementChanges; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
-  return *object.AddComponent<RectTransform>();
+  // Elements below it are now laid out inside it.
+  if (object.transform().ChildCount() > 0) ForgetAllLayouts();
+  auto* made = object.AddComponent<RectTransform>();
+  // On an inactive object it is not placed until a pass finds it, so the
+  // branches above are no longer settled.
+  made->UnsettleAbove();
+  return *made;
 }
+
+RectTransform::~RectTransform() { ForgetAllLayouts(); }
+
+void RectTransform::ForgetAllLayouts() { ++elementChanges; }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
   _anchorMin = anchor;
+  LayoutChanged();
   UpdateBranch();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
   _anchorMax = anchor;
+  LayoutChanged();
   UpdateBranch();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   _anchorMin = min;
   _anchorMax = max;
+  LayoutChanged();
   UpdateBranch();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
   _pivot = pivot;
+  LayoutChanged();
   UpdateBranch();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
   _sizeDelta = size;
+  LayoutChanged();
   UpdateBranch();
+}
+
+// A screen canvas takes the screen's size in its own units.
+void RectTransform::CoverScreen(Vector2 size) {
+  if (_anchorMin == Vector2::Zero() && _anchorMax == Vector2::Zero() && _pivot == Vector2{0.5f, 0.5f} &&
+      _sizeDelta == size)
+    return;
+  _anchorMin = _anchorMax = Vector2::Zero();
+  _pivot = {0.5f, 0.5f};
+  _sizeDelta = size;
+  LayoutChanged();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -65,18 +96,46 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   transform().SetLocalPosition({placed.x, placed.y, local.z});
 }
 
-RectTransform* RectTransform::ParentRect() const {
+RectTransform* RectTransform::ParentRect() const { return Links().parent; }
+
+Canvas* RectTransform::OwnCanvas() const { return Links().canvas; }
+
+// A lookup no longer finds a component marked for destruction, though it lives
+// on to the end of the frame: a link to one is looked up again.
+const RectTransform::Kept& RectTransform::Links() const {
+  Kept& kept = KeptLayout();
+  const auto leaving = [](const Component* component) { return component != nullptr && component->IsDestroyPending(); };
+  if (kept.linksKnown && !leaving(kept.parent) && !leaving(kept.canvas)) return kept;
   const Transform* parent = transform().Parent();
-  return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  kept.parent = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  kept.canvas = GetComponent<Canvas>();
+  kept.linksKnown = true;
+  return kept;
 }
 
+RectTransform::Kept& RectTransform::KeptLayout() const {
+  const std::uint64_t stamp = LayoutStamp();
+  if (_kept.stamp != stamp) _kept = Kept{.stamp = stamp};
+  return _kept;
+}
+
+// A canvas on this element or above it covers the screen before its rectangle is read.
 Rect RectTransform::GetRect() const {
-  if (auto* canvas = GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
+  for (const RectTransform* rect = this; rect != nullptr; rect = rect->ParentRect())
+    if (Canvas* canvas = rect->OwnCanvas(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
+  return LayoutRect();
+}
+
+Rect RectTransform::LayoutRect() const {
+  Kept& kept = KeptLayout();
+  if (kept.rectKnown) return kept.rect;
   const RectTransform* parent = ParentRect();
-  const Vector2 parentSize = parent != nullptr ? parent->GetRect().Size() : Vector2::Zero();
+  const Vector2 parentSize = parent != nullptr ? parent->LayoutRect().Size() : Vector2::Zero();
   const Vector2 size = _sizeDelta + Multiply(_anchorMax - _anchorMin, parentSize);
   const Vector2 min = Multiply(Vector2::Zero() - _pivot, size);
-  return {min.x, min.y, size.x, size.y};
+  kept.rect = {min.x, min.y, size.x, size.y};
+  kept.rectKnown = true;
+  return kept.rect;
 }
 
 // The point inside the parent's rectangle that the pivot sits on when the
@@ -84,38 +143,96 @@ Rect RectTransform::GetRect() const {
 Vector2 RectTransform::AnchorReference() const {
   const RectTransform* parent = ParentRect();
   if (parent == nullptr) return Vector2::Zero();
-  const Rect parentRect = parent->GetRect();
+  const Rect parentRect = parent->LayoutRect();
   return parentRect.Min() + Multiply(parentRect.Size(), LerpUnclamped(_anchorMin, _anchorMax, _pivot));
 }
 
 void RectTransform::ApplyAnchorReference() const {
+  if (KeptLayout().placed) return;
   const Vector2 reference = AnchorReference();
-  if (reference == _anchorReference) return;
-  const Vector3 local = transform().LocalPosition();
-  const Vector2 shift = reference - _anchorReference;
-  transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
-  _anchorReference = reference;
+  if (reference != _anchorReference) {
+    const Vector3 local = transform().LocalPosition();
+    const Vector2 shift = reference - _anchorReference;
+    transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+    _anchorReference = reference;
+  }
+  KeptLayout().placed = true;
 }
 
 void RectTransform::UpdateLayout() const {
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* rect = this; rect != nullptr; rect = rect->ParentRect()) chain.push_back(rect);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    (*it)->ApplyAnchorReference();
-    if (auto* canvas = (*it)->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
-  }
+  if (const RectTransform* parent = ParentRect()) parent->UpdateLayout();
+  ApplyAnchorReference();
+  if (Canvas* canvas = OwnCanvas(); canvas != nullptr && canvas->Enabled()) canvas->PlaceOnScreen();
 }
 
 void RectTransform::UpdateBranch() const {
   UpdateLayout();
-  // Parents come before their children in this list.
-  for (const RectTransform* rect : gameObject().GetComponentsInChildren<RectTransform>(true))
+  PlaceBranch(transform(), this);
+}
+
+// Parents before their children, inactive ones too. A canvas is placed on the
+// screen before the first element that is laid out in it. A branch found
+// settled (every element placed) is left alone by the next pass; the answer
+// says whether a pass from above may leave it alone, which a canvas that
+// places itself on the screen forbids.
+bool RectTransform::PlaceBranch(const Transform& at, const RectTransform* rect) {
+  Canvas* canvas = nullptr;
+  if (rect != nullptr) {
+    if (const Kept& kept = rect->KeptLayout(); kept.branchPlaced) return !kept.coversScreen;
     rect->ApplyAnchorReference();
+    canvas = rect->OwnCanvas();
+    if (canvas != nullptr && !canvas->Enabled()) canvas = nullptr;
+  }
+  bool settled = true;
+  bool canvasPlaced = false;
+  for (const Transform* child : at.Children()) {
+    const RectTransform* childRect = child->gameObject().GetComponent<RectTransform>();
+    if (childRect != nullptr && canvas != nullptr && !canvasPlaced) {
+      canvas->PlaceOnScreen();
+      canvasPlaced = true;
+    }
+    settled = PlaceBranch(*child, childRect) && settled;
+  }
+  if (rect == nullptr) return settled;
+  const bool coversScreen =
+      canvas != nullptr && canvas->GetRenderMode() != RenderMode::WorldSpace && canvas->IsRootCanvas();
+  // Placing the canvas may have changed this element's own anchoring.
+  if (Kept& kept = rect->KeptLayout(); settled && kept.placed) {
+    kept.branchPlaced = true;
+    kept.coversScreen = coversScreen;
+  }
+  return settled && !coversScreen;
+}
+
+void RectTransform::LayoutChanged() const {
+  ForgetBranch(*this);
+  UnsettleAbove();
+}
+
+// The branches above hold this one; none of them is settled any more.
+void RectTransform::UnsettleAbove() const {
+  for (const Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
+    const auto* rect = t->gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) continue;
+    Kept& kept = rect->KeptLayout();
+    if (!kept.branchPlaced) break;  // and neither is any above it
+    kept.branchPlaced = false;
+  }
+}
+
+// Elements laid out inside this one, and theirs; one that knows nothing
+// already has nothing known below it either.
+void RectTransform::ForgetBranch(const RectTransform& rect) {
+  Kept& kept = rect.KeptLayout();
+  if (!kept.rectKnown && !kept.placed) return;
+  kept.rectKnown = kept.placed = kept.branchPlaced = false;
+  for (const Transform* child : rect.transform().Children())
+    if (const auto* childRect = child->gameObject().GetComponent<RectTransform>()) ForgetBranch(*childRect);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   UpdateLayout();
-  const Rect r = GetRect();
+  const Rect r = LayoutRect();
   const Matrix4x4 toWorld = transform().LocalToWorldMatrix();
   return {toWorld.MultiplyPoint3x4({r.x, r.y, 0}), toWorld.MultiplyPoint3x4({r.x, r.y + r.height, 0}),
           toWorld.MultiplyPoint3x4({r.x + r.width, r.y + r.height, 0}),

@@ -7,7 +7,15 @@
 // point. When the parent's rectangle changes (the screen was resized, a
 // parent's size set) the local position is shifted on the next layout pass so
 // that the anchored position holds, as a layout designer expects.
+//
+// A layout, once worked out, is kept until something it depends on changes: a
+// size, anchor or pivot here or above (the setters), the screen or the canvas
+// settings (seen when a canvas is placed on the screen), a parent (any change
+// of the hierarchy), an element or canvas made or destroyed, a canvas switched
+// on or off or shown another way. Every read gives what working it all out
+// again would give, and the setters still lay their branch out at once.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -50,14 +58,44 @@ class RectTransform : public Component {
   // The same for this element and everything below it.
   void UpdateBranch() const;
 
+  ~RectTransform() override;
+
+  // An element or a canvas was made or destroyed, or a canvas switched on or
+  // off or shown in another mode: no kept layout is trusted any more.
+  static void ForgetAllLayouts();
+
   void Awake() override { UpdateLayout(); }
 
  private:
   friend class Canvas;  // a screen canvas's rectangle is the screen's
 
+  // What is known of the layout while the hierarchy, the elements and the
+  // canvases stay as they were when it was worked out (the stamp).
+  struct Kept {
+    std::uint64_t stamp = 0;
+    bool rectKnown = false;  // rect is GetRect's value
+    bool placed = false;     // the local position is measured from the current anchor reference
+    bool branchPlaced = false;  // and so is everything below
+    bool coversScreen = false;  // a canvas here places itself on the screen (known while branchPlaced)
+    Rect rect;
+    bool linksKnown = false;
+    RectTransform* parent = nullptr;  // the element this one is laid out in
+    Canvas* canvas = nullptr;         // on this element's object
+  };
+
   RectTransform* ParentRect() const;
+  Canvas* OwnCanvas() const;
+  const Kept& Links() const;
+  Kept& KeptLayout() const;
+  Rect LayoutRect() const;
   Vector2 AnchorReference() const;
   void ApplyAnchorReference() const;
+  static bool PlaceBranch(const Transform& at, const RectTransform* rect);
+  // The rectangle or anchoring here changed: this branch is laid out again.
+  void LayoutChanged() const;
+  void UnsettleAbove() const;
+  static void ForgetBranch(const RectTransform& rect);
+  void CoverScreen(Vector2 size);
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};
@@ -65,6 +103,7 @@ class RectTransform : public Component {
   Vector2 _sizeDelta{100, 100};
   // The anchor reference the local position was last measured from.
   mutable Vector2 _anchorReference;
+  mutable Kept _kept;
 };
 
 }  // namespace Engine::UI

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 using namespace Engine::UI;
@@ -67,5 +72,74 @@ TEST_F(CanvasDrawListTest, CanvasesOfEqualOrderComeInSceneOrderWhateverOrderThey
   onFirst->SetEnabled(true);
   EXPECT_EQ(drawn(), (std::vector<const Canvas*>{onFirst, onSecond}));
 }
+
+// A canvas with three images side by side and a fourth inside the second.
+class DrawnBranchTest;
+
+struct BranchChange {
+  std::string name;
+  std::function<void(DrawnBranchTest&)> change;
+  std::vector<std::string> drawn;  // in draw order, after the change
+};
+
+void PrintTo(const BranchChange& change, std::ostream* out) { *out << change.name; }
+
+class DrawnBranchTest : public Testing::UiFixture, public ::testing::WithParamInterface<BranchChange> {
+ public:
+  using UiFixture::MakeImage;
+  using UiFixture::runtime;
+  using UiFixture::Step;
+
+  void SetUp() override {
+    UiFixture::SetUp();
+    canvas = MakeCanvas();
+    for (const char* name : {"A", "B", "C"}) images.push_back(MakeImage(name, *canvas, {0, 0}));
+    images.push_back(MakeImage("Inner", *images[1], {0, 0}));
+  }
+
+  std::vector<std::string> Drawn() const {
+    std::vector<std::string> names;
+    for (const CanvasDrawList& list : CollectCanvasDrawLists())
+      for (const GraphicDrawItem& item : list.items) names.push_back(item.graphic->gameObject().Name());
+    return names;
+  }
+
+  Canvas* canvas = nullptr;
+  std::vector<Image*> images;
+};
+
+// The list a frame draws is kept between frames; every change of the branch shows at once.
+TEST_P(DrawnBranchTest, DrawsWhatTheBranchHoldsNow) {
+  ASSERT_EQ(Drawn(), (std::vector<std::string>{"A", "B", "Inner", "C"}));
+  GetParam().change(*this);
+  EXPECT_EQ(Drawn(), GetParam().drawn);
+  Step();
+  EXPECT_EQ(Drawn(), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawnBranchTest,
+    ::testing::Values(
+        BranchChange{"ImageAdded", [](DrawnBranchTest& test) { test.MakeImage("D", *test.images[0], {0, 0}); },
+                     {"A", "D", "B", "Inner", "C"}},
+        BranchChange{"ImageSwitchedOff", [](DrawnBranchTest& test) { test.images[1]->SetEnabled(false); },
+                     {"A", "Inner", "C"}},
+        BranchChange{"ObjectHidden", [](DrawnBranchTest& test) { test.images[1]->gameObject().SetActive(false); },
+                     {"A", "C"}},
+        BranchChange{"MovedToTheEnd", [](DrawnBranchTest& test) { test.images[0]->transform().SetAsLastSibling(); },
+                     {"B", "Inner", "C", "A"}},
+        BranchChange{"MovedUnderAnother",
+                     [](DrawnBranchTest& test) { test.images[3]->transform().SetParent(&test.images[2]->transform()); },
+                     {"A", "B", "C", "Inner"}},
+        BranchChange{"ImageDestroyed", [](DrawnBranchTest& test) { test.runtime->Destroy(test.images[2]); },
+                     {"A", "B", "Inner"}},
+        // An object lets go of its components at the end of the frame.
+        BranchChange{"ObjectDestroyed",
+                     [](DrawnBranchTest& test) {
+                       test.runtime->Destroy(&test.images[1]->gameObject());
+                       test.Step();
+                     },
+                     {"A", "C"}}),
+    Testing::ByName{});
 
 }  // namespace
