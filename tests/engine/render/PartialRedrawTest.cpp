@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/camera/Camera.h"
 #include "engine/platform/FrameTarget.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/PartialRedraw.h"
@@ -20,17 +19,11 @@ using namespace Engine::Render;
 
 // A kept, multisampled framebuffer drawn into only where frames change, beside
 // one drawn whole each frame from the same list.
-class PartialRedrawTest : public Testing::RenderFixture {
+class PartialRedrawTest : public Testing::BoxSceneFixture {
  protected:
   void SetUp() override {
-    RenderFixture::SetUp();
+    BoxSceneFixture::SetUp();
     if (IsSkipped()) return;
-    Engine::GameObject* eye = Make("Camera");
-    eye->transform().SetPosition({0, 9, -9});
-    eye->transform().LookAt(Vector3::Zero());
-    camera = eye->AddComponent<Engine::Camera>();
-    list.view = camera->ViewMatrix();
-    list.projection = camera->ProjectionMatrix();
     AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, Color(0.5f, 0.7f, 0.4f), false);
     for (int x = -2; x <= 2; ++x) AddBox({x * 1.6f, 0.6f, 0}, Vector3::One() * 0.8f, Color(0.8f, 0.3f, 0.2f));
     list.particles.push_back({{-3, 2, 2}, 0.6f, Color(1, 0.9f, 0.1f)});
@@ -50,12 +43,7 @@ class PartialRedrawTest : public Testing::RenderFixture {
   void TearDown() override {
     kept.reset();
     whole.reset();
-    RenderFixture::TearDown();
-  }
-
-  void AddBox(Vector3 center, Vector3 size, Color color, bool castsShadow = true) {
-    list.meshes.push_back({&cube, 0, Matrix4x4::TRS(center, Quaternion(), size), color, castsShadow, Color::Black(),
-                           false, cube.Id(), cube.Version()});
+    BoxSceneFixture::TearDown();
   }
 
   // Two triangles spanning `size.x` along x and `size.y` up, or `size.z` along z when flat.
@@ -71,9 +59,6 @@ class PartialRedrawTest : public Testing::RenderFixture {
     return Engine::Platform::ScreenCapture::Read(Width, Height);
   }
 
-  Engine::Mesh cube = UnitCube();
-  Engine::Camera* camera = nullptr;
-  DrawList list;
   std::unique_ptr<FrameTarget> kept;
   std::unique_ptr<FrameTarget> whole;
 };

@@ -35,6 +35,22 @@ bool RenderFixture::DiffersFrom(Engine::Color pixel, Engine::Color background) {
          std::abs(pixel.b - background.b) > Tolerance;
 }
 
+void BoxSceneFixture::SetUp() {
+  RenderFixture::SetUp();
+  if (IsSkipped()) return;
+  Engine::GameObject* eye = Make("Camera");
+  eye->transform().SetPosition({0, 9, -9});
+  eye->transform().LookAt(Engine::Vector3::Zero());
+  camera = eye->AddComponent<Engine::Camera>();
+  list.view = camera->ViewMatrix();
+  list.projection = camera->ProjectionMatrix();
+}
+
+void BoxSceneFixture::AddBox(Engine::Vector3 center, Engine::Vector3 size, Engine::Color color, bool castsShadow) {
+  list.meshes.push_back({&cube, 0, Engine::Matrix4x4::TRS(center, Engine::Quaternion(), size), color, castsShadow,
+                         Engine::Color::Black(), false, cube.Id(), cube.Version()});
+}
+
 Engine::Mesh RenderFixture::UnitCube() {
   using Engine::Vector3;
   std::vector<Vector3> positions, normals;

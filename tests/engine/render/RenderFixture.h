@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +28,18 @@ class RenderFixture : public EngineFixture {
 
   std::unique_ptr<Engine::Platform::OffscreenContext> context;
   std::unique_ptr<Engine::Render::Renderer> renderer;
+};
+
+// A camera above and behind the origin, looking at it, and a list of boxes
+// to draw through it.
+class BoxSceneFixture : public RenderFixture {
+ protected:
+  void SetUp() override;
+  void AddBox(Engine::Vector3 center, Engine::Vector3 size, Engine::Color color, bool castsShadow = true);
+
+  Engine::Mesh cube = UnitCube();
+  Engine::Camera* camera = nullptr;
+  Engine::Render::DrawList list;
 };
 
 }  // namespace Testing

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/camera/Camera.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/gpu/Gl.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -12,35 +11,15 @@ namespace {
 
 using Engine::Color;
 using Engine::Matrix4x4;
-using Engine::Quaternion;
 using Engine::Vector3;
 using namespace Engine::Render;
 
-class RendererTest : public Testing::RenderFixture {
+class RendererTest : public Testing::BoxSceneFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    if (IsSkipped()) return;
-    Engine::GameObject* eye = Make("Camera");
-    eye->transform().SetPosition({0, 9, -9});
-    eye->transform().LookAt(Vector3::Zero());
-    camera = eye->AddComponent<Engine::Camera>();
-    list.view = camera->ViewMatrix();
-    list.projection = camera->ProjectionMatrix();
-  }
-
-  void AddBox(Vector3 center, Vector3 size, Color color, bool castsShadow = true) {
-    list.meshes.push_back({&cube, 0, Matrix4x4::TRS(center, Quaternion(), size), color, castsShadow});
-  }
-
   Engine::Color PixelAt(const Engine::Platform::FramePixels& frame, Vector3 world) const {
     const Vector3 screen = camera->WorldToScreenPoint(world);
     return frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
-
-  Engine::Mesh cube = Testing::RenderFixture::UnitCube();
-  Engine::Camera* camera = nullptr;
-  DrawList list;
 };
 
 TEST_F(RendererTest, BoxesAppearWhereTheCameraSeesThemAndThePngIsNotBlank) {
