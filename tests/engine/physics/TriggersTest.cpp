@@ -68,6 +68,23 @@ TEST_F(TriggersTest, OverlappingBoundingBoxesAloneAreNoContact) {
   EXPECT_EQ(Count("Zone enter Box"), 1u);
 }
 
+// Side by side along x: the sphere's surface `gap` from the box's face.
+TEST_F(TriggersTest, ShapesTouchOnlyWhereTheirSurfacesMeet) {
+  MakePair();
+  const struct {
+    float gap;
+    bool touching;
+  } cases[] = {{0.5f, false}, {0.02f, false}, {0.005f, false}, {-0.001f, true}, {-0.3f, true}};
+  for (const auto& c : cases) {
+    MoveZone({3, 0, 0});
+    StepFixed();
+    ClearLog();
+    MoveZone({1.0f + c.gap, 0, 0});
+    StepFixed();
+    EXPECT_EQ(Count("Zone enter Box"), c.touching ? 1u : 0u) << "gap " << c.gap;
+  }
+}
+
 TEST_F(TriggersTest, KinematicBodiesMovedByTheirTransformsTouch) {
   MakePair();
   for (Collider* collider : std::initializer_list<Collider*>{zone, box}) {
