@@ -2,7 +2,9 @@
 // A behaviour attached to a GameObject. The engine calls its lifecycle hooks;
 // see Runtime::Frame for when each one runs.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -12,6 +14,8 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Collider;
+
+enum class TriggerMessage : std::uint8_t { Enter = 1, Stay = 2, Exit = 4 };
 
 class Component : public Object {
  public:
@@ -50,6 +54,23 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
+  // Whether this component's class (or one between it and Component) has its
+  // own handler for the message: contacts are delivered only to those that do.
+  bool HandlesTriggerMessage(TriggerMessage message) const {
+    return (_triggerHandlers & static_cast<std::uint8_t>(message)) != 0;
+  }
+  // Known from the class alone, so it is worked out once, when one is added.
+  template <class T> static constexpr std::uint8_t TriggerHandlersOf() {
+    using Inherited = void (Component::*)(Collider&);
+    auto handled = [](bool overridden, TriggerMessage message) {
+      return overridden ? static_cast<std::uint8_t>(message) : std::uint8_t{0};
+    };
+    return static_cast<std::uint8_t>(
+        handled(!std::is_same_v<decltype(&T::OnTriggerEnter), Inherited>, TriggerMessage::Enter) |
+        handled(!std::is_same_v<decltype(&T::OnTriggerStay), Inherited>, TriggerMessage::Stay) |
+        handled(!std::is_same_v<decltype(&T::OnTriggerExit), Inherited>, TriggerMessage::Exit));
+  }
+
  private:
   friend class GameObject;
   friend class Runtime;
@@ -63,6 +84,7 @@ class Component : public Object {
   bool _enableDelivered = false;  // OnEnable ran without a matching OnDisable
   bool _started = false;
   bool _destroyPending = false;
+  std::uint8_t _triggerHandlers = 0;
 };
 
 }  // namespace Engine

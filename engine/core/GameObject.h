@@ -46,6 +46,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->_triggerHandlers = Component::TriggerHandlersOf<T>();
     Attach(std::move(component));
     return raw;
   }

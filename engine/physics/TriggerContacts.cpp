@@ -15,28 +15,49 @@ size_t TriggerContacts::PairHash::operator()(const Pair& pair) const {
   return std::hash<const void*>()(pair.first) * 31u ^ std::hash<const void*>()(pair.second);
 }
 
+namespace {
+
+struct TriggerHandler {
+  void (Component::*hook)(Collider&);
+  const char* name;
+};
+
+TriggerHandler HandlerOf(TriggerMessage message) {
+  switch (message) {
+    case TriggerMessage::Enter: return {&Component::OnTriggerEnter, "OnTriggerEnter"};
+    case TriggerMessage::Stay: return {&Component::OnTriggerStay, "OnTriggerStay"};
+    case TriggerMessage::Exit: break;
+  }
+  return {&Component::OnTriggerExit, "OnTriggerExit"};
+}
+
+}  // namespace
+
 // Handlers may disable, move or destroy anything: every step re-checks what it reaches.
-void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name) {
+void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message) {
   if (!self || !other || !self->IsInPhysicsWorld()) return;
   if (_deliveryDepth == _receivers.size()) _receivers.emplace_back();
   std::vector<Ref<Component>>& receivers = _receivers[_deliveryDepth];
   receivers.clear();
   auto collect = [&](const GameObject& object) {
     for (const auto& component : object.Components())
-      if (!component->IsDestroyPending()) receivers.emplace_back(component.get());
+      if (component->HandlesTriggerMessage(message) && !component->IsDestroyPending())
+        receivers.emplace_back(component.get());
   };
   collect(self->gameObject());
   if (const Rigidbody* body = self->AttachedRigidbody(); body != nullptr && &body->gameObject() != &self->gameObject())
     collect(body->gameObject());
+  if (receivers.empty()) return;
+  const TriggerHandler handler = HandlerOf(message);
   ++_deliveryDepth;
   for (const Ref<Component>& receiver : receivers) {
     Component* live = receiver.Get();
     Collider* partner = other.Get();
     if (live == nullptr || partner == nullptr) continue;
     try {
-      (live->*hook)(*partner);
+      (live->*handler.hook)(*partner);
     } catch (const std::exception& error) {
-      Debug::LogUnhandled(name, error);
+      Debug::LogUnhandled(handler.name, error);
     }
   }
   --_deliveryDepth;
@@ -70,17 +91,16 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
 
   for (const auto& contact : _exits) {
     contact->ended = true;
-    Deliver(contact->a, contact->b, &Component::OnTriggerExit, "OnTriggerExit");
-    Deliver(contact->b, contact->a, &Component::OnTriggerExit, "OnTriggerExit");
+    Deliver(contact->a, contact->b, TriggerMessage::Exit);
+    Deliver(contact->b, contact->a, TriggerMessage::Exit);
   }
   for (const auto& contact : _touchingNow) {
     if (contact->ended) continue;  // one side left the world during this dispatch
     const bool entering = !contact->entered;
     contact->entered = true;
-    const Hook hook = entering ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
-    const char* name = entering ? "OnTriggerEnter" : "OnTriggerStay";
-    Deliver(contact->a, contact->b, hook, name);
-    if (!contact->ended) Deliver(contact->b, contact->a, hook, name);
+    const TriggerMessage message = entering ? TriggerMessage::Enter : TriggerMessage::Stay;
+    Deliver(contact->a, contact->b, message);
+    if (!contact->ended) Deliver(contact->b, contact->a, message);
   }
   _exits.clear();
   _touchingNow.clear();
@@ -91,7 +111,7 @@ void TriggerContacts::EndContactsOf(const Collider& leaving) {
     if (!contact->entered) continue;
     const Ref<Collider>& survivor = contact->a.Get() == &leaving ? contact->b : contact->a;
     const Ref<Collider>& gone = contact->a.Get() == &leaving ? contact->a : contact->b;
-    Deliver(survivor, gone, &Component::OnTriggerExit, "OnTriggerExit");
+    Deliver(survivor, gone, TriggerMessage::Exit);
   }
 }
 

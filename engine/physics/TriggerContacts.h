@@ -1,8 +1,8 @@
 #pragma once
 // The trigger contacts that last physics step found, and the enter, stay and
 // exit messages that follow from them. A message goes to every component of
-// the collider's object (and of its rigid body's object), enabled or not, so
-// that a disabled behaviour can wake up on contact.
+// the collider's object (and of its rigid body's object) that has a handler
+// for it, enabled or not, so that a disabled behaviour can wake up on contact.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
 
 class Collider;
-class Component;
 class Scene;
 
 class TriggerContacts {
@@ -36,7 +36,6 @@ class TriggerContacts {
   size_t Count() const { return _contacts.size() - _endedSinceUpdate; }
 
  private:
-  using Hook = void (Component::*)(Collider&);
   struct Contact {
     Pair key;  // the colliders it began between, its place in the index
     Ref<Collider> a;
@@ -55,7 +54,7 @@ class TriggerContacts {
   void Unindex(const Contact& contact);
   void IndexByCollider(Contact& contact);
   void UnindexFromCollider(const Collider* collider, const Contact& contact);
-  void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, const char* name);
+  void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message);
 
   // In order of beginning. A contact ended between two updates stays, marked,
   // until the next update, so that ending one is not a search of them all.

@@ -171,15 +171,38 @@ class SphereTouches : public TouchCollector {
   const QueryFilter& _filter;
 };
 
+// A shape lies inside the box its shape reports at a pose, margin included,
+// and every distance a contact test reports is one between points of the two
+// shapes, never shorter than the true one. So two such boxes this far apart
+// on some axis (far beyond the touch tolerance and any rounding at the
+// game's scale) are shapes a contact test would find apart.
+struct ShapeBox {
+  explicit ShapeBox(const btCollisionObject& object) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  }
+  bool SurelyApartFrom(const ShapeBox& other) const {
+    constexpr btScalar SureGap = 0.01f;
+    for (int axis = 0; axis < 3; ++axis)
+      if (other.min[axis] > max[axis] + SureGap || min[axis] > other.max[axis] + SureGap) return true;
+    return false;
+  }
+  btVector3 min, max;
+};
+
 // The colliders a trigger reports contacts with: not itself, not its own
 // object or rigid body, and a trigger met from both sides only once. A
 // partner that neither moved nor changed shape, with the trigger as still,
-// since the last step gets the answer of that step without a contact test.
+// since the last step gets the answer of that step without a contact test,
+// and one whose box is surely apart from the trigger's gets "apart".
 class TriggerPartners : public TouchCollector {
  public:
-  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& reused,
+  TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& known,
                   std::vector<ColliderProxy*>& tested)
-      : TouchCollector(trigger.queryObject, sink), _trigger(trigger), _reused(reused), _tested(tested) {}
+      : TouchCollector(trigger.queryObject, sink),
+        _trigger(trigger),
+        _triggerBox(trigger.queryObject),
+        _known(known),
+        _tested(tested) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!IsQueryObject(*proxy)) return false;
     ColliderProxy& other = ProxyOf(*proxy);
@@ -192,8 +215,12 @@ class TriggerPartners : public TouchCollector {
                          [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
     if (memo != memos.end() && memo->partnerSerial == other.serial && memo->ownPlacement == _trigger.placement &&
         memo->partnerPlacement == other.placement) {
-      _reused.push_back(*memo);
+      _known.push_back(*memo);
       if (memo->touching) touched.push_back(&other);
+      return false;
+    }
+    if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject))) {
+      _known.push_back({other.serial, _trigger.placement, other.placement, false});
       return false;
     }
     _tested.push_back(&other);
@@ -202,7 +229,8 @@ class TriggerPartners : public TouchCollector {
 
  private:
   const ColliderProxy& _trigger;
-  std::vector<ContactMemo>& _reused;
+  const ShapeBox _triggerBox;
+  std::vector<ContactMemo>& _known;  // answers had without a contact test
   std::vector<ColliderProxy*>& _tested;
 };
 

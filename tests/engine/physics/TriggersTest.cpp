@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "PhysicsFixture.h"
@@ -65,6 +66,23 @@ TEST_F(TriggersTest, OverlappingBoundingBoxesAloneAreNoContact) {
   MoveZone({0.8f, 0.8f, 0});
   StepFixed();
   EXPECT_EQ(Count("Zone enter Box"), 1u);
+}
+
+// Side by side along x: the sphere's surface `gap` from the box's face.
+TEST_F(TriggersTest, ShapesTouchOnlyWhereTheirSurfacesMeet) {
+  MakePair();
+  const struct {
+    float gap;
+    bool touching;
+  } cases[] = {{0.5f, false}, {0.02f, false}, {0.005f, false}, {-0.001f, true}, {-0.3f, true}};
+  for (const auto& c : cases) {
+    MoveZone({3, 0, 0});
+    StepFixed();
+    ClearLog();
+    MoveZone({1.0f + c.gap, 0, 0});
+    StepFixed();
+    EXPECT_EQ(Count("Zone enter Box"), c.touching ? 1u : 0u) << "gap " << c.gap;
+  }
 }
 
 TEST_F(TriggersTest, KinematicBodiesMovedByTheirTransformsTouch) {
@@ -227,6 +245,77 @@ TEST_F(TriggersTest, LoadingASceneEndsItsContactsSilently) {
   Step();
   EXPECT_EQ(Count("Zone exit Box") + Count("Box exit Zone"), 0u);
   EXPECT_EQ(World().Contacts().Count(), 0u);
+}
+
+// Handlers of one message each; the stay one is reached through a class that adds none.
+class EnterOnlyRecorder : public Component {
+ public:
+  explicit EnterOnlyRecorder(std::vector<std::string>& log) : _log(log) {}
+  void OnTriggerEnter(Collider& other) override { _log.push_back("Zone enter only " + other.gameObject().Name()); }
+
+ private:
+  std::vector<std::string>& _log;
+};
+
+class StayOnlyRecorder : public Component {
+ public:
+  explicit StayOnlyRecorder(std::vector<std::string>& log) : _log(log) {}
+  void OnTriggerStay(Collider& other) override { _log.push_back("Zone stay only " + other.gameObject().Name()); }
+
+ private:
+  std::vector<std::string>& _log;
+};
+
+class InheritedStayRecorder : public StayOnlyRecorder {
+ public:
+  using StayOnlyRecorder::StayOnlyRecorder;
+};
+
+class Unconcerned : public Component {};
+
+TEST(TriggerHandlersTest, AClassHandlesTheMessagesItOrABaseOverrides) {
+  constexpr auto enter = static_cast<std::uint8_t>(TriggerMessage::Enter);
+  constexpr auto stay = static_cast<std::uint8_t>(TriggerMessage::Stay);
+  constexpr auto exit = static_cast<std::uint8_t>(TriggerMessage::Exit);
+  struct Case {
+    const char* name;
+    std::uint8_t handlers;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"none", Component::TriggerHandlersOf<Unconcerned>(), 0},
+      {"enter", Component::TriggerHandlersOf<EnterOnlyRecorder>(), enter},
+      {"inherited stay", Component::TriggerHandlersOf<InheritedStayRecorder>(), stay},
+      {"all", Component::TriggerHandlersOf<ContactRecorder>(), static_cast<std::uint8_t>(enter | stay | exit)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.handlers, c.expected) << c.name;
+}
+
+TEST_F(TriggersTest, EachMessageReachesItsHandlersInTheirOrderOnTheObject) {
+  MakePair();
+  GameObject& zoneObject = zone->gameObject();
+  zoneObject.AddComponent<Unconcerned>();
+  zoneObject.AddComponent<InheritedStayRecorder>(log)->SetEnabled(false);  // disabled ones hear contacts too
+  zoneObject.AddComponent<EnterOnlyRecorder>(log);
+  struct Move {
+    Vector3 zoneAt;
+    std::vector<std::string> zoneHears;
+  };
+  const Move moves[] = {
+      {{0.8f, 0, 0}, {"Zone enter Box", "Zone enter only Box"}},
+      {{0.7f, 0, 0}, {"Zone stay Box", "Zone stay only Box"}},
+      {{3, 0, 0}, {"Zone exit Box"}},
+  };
+  for (const Move& move : moves) {
+    ClearLog();
+    MoveZone(move.zoneAt);
+    StepFixed();
+    std::vector<std::string> heard;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(heard), [](const std::string& line) {
+      return line.starts_with("Zone ") && line != "Zone update";
+    });
+    EXPECT_EQ(heard, move.zoneHears) << "zone at x " << move.zoneAt.x;
+  }
 }
 
 }  // namespace
