@@ -12,10 +12,14 @@ AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
 }
 
 void AnimatorSystem::Add(Animator& animator) {
-  if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.emplace_back(&animator);
+  if (!_mayBeListed.insert(&animator).second &&
+      std::find(_animators.begin(), _animators.end(), &animator) != _animators.end())
+    return;
+  _animators.emplace_back(&animator);
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
+  _mayBeListed.erase(&animator);
   std::erase_if(_animators, [&](const Ref<Animator>& a) { return a.Get() == &animator; });
 }
 
