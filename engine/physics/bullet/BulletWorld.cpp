@@ -430,13 +430,23 @@ void BulletWorld::KeepPose(ColliderProxy& proxy) {
 
 BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
   for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent()) {
-    if (!_bodiesOn.contains(&t->gameObject())) continue;
+    const auto held = _bodiesOn.find(&t->gameObject());
+    if (held == _bodiesOn.end()) continue;
+    if (held->second.sole != nullptr) return held->second.sole;
     for (const auto& component : t->gameObject().Components())
       if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
           rigidbody != nullptr && rigidbody->_proxy != nullptr && rigidbody->_proxy->world == &_owner)
         return rigidbody->_proxy;
   }
   return nullptr;
+}
+
+void BulletWorld::CountBody(BodyProxy& body, int change) {
+  BodiesOn& held = _bodiesOn[body.object];
+  held.count += change;
+  // Of several, the first in component order is the nearest: the search finds it.
+  held.sole = held.count == 1 && change > 0 ? &body : nullptr;
+  if (held.count == 0) _bodiesOn.erase(body.object);
 }
 
 void BulletWorld::PlaceCollidersBelow(const GameObject& object) {
@@ -505,7 +515,7 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   body->world = &_owner;
   body->rigidbody = &rigidbody;
   body->object = &rigidbody.gameObject();
-  Count(_bodiesOn, body->object, +1);
+  CountBody(*body, +1);
   body->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &_emptyShape));
   body->body->setUserPointer(body.get());
   // Out of the world the body keeps the velocities it left with.
@@ -520,7 +530,7 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
 
 void BulletWorld::Remove(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
-  Count(_bodiesOn, body->object, -1);
+  CountBody(*body, -1);
   rigidbody._proxy = nullptr;
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
@@ -534,7 +544,7 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
 
 void BulletWorld::Discard(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
-  Count(_bodiesOn, body->object, -1);
+  CountBody(*body, -1);
   rigidbody._proxy = nullptr;
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());

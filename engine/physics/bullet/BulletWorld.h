@@ -184,6 +184,7 @@ class BulletWorld {
   // Place of every collider of this world on the object and below it, in
   // the order a search of its children meets them.
   void PlaceCollidersBelow(const GameObject& object);
+  void CountBody(BodyProxy& body, int change);
 
   PhysicsWorld& _owner;
   btDefaultCollisionConfiguration _configuration;
@@ -195,10 +196,14 @@ class BulletWorld {
   // In order of entering.
   SlotList<ColliderProxy> _colliders;
   SlotList<BodyProxy> _bodies;
-  // How many of this world's rigid bodies and colliders each object holds:
-  // a walk over a hierarchy looks at the components only of those holding
-  // some, instead of casting every component of every object it passes.
-  std::unordered_map<const GameObject*, int> _bodiesOn;
+  // The rigid bodies and colliders of this world each object holds: a walk
+  // over a hierarchy looks at the components only of those holding some,
+  // instead of casting every component of every object it passes.
+  struct BodiesOn {
+    int count = 0;
+    BodyProxy* sole = nullptr;  // the one body while it is the only one
+  };
+  std::unordered_map<const GameObject*, BodiesOn> _bodiesOn;
   std::unordered_map<const GameObject*, int> _collidersOn;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
