@@ -53,6 +53,12 @@ btVector3 Freedom(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
           HasConstraint(constraints, z) ? 0.0f : 1.0f};
 }
 
+void Count(std::unordered_map<const GameObject*, int>& counts, const GameObject* object, int change) {
+  int& count = counts[object];
+  count += change;
+  if (count == 0) counts.erase(object);
+}
+
 template <class T>
 void EraseValue(std::vector<T>& list, const T& value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
@@ -325,6 +331,8 @@ void BulletWorld::Add(Collider& collider) {
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->world = &_owner;
   proxy->collider = &collider;
+  proxy->object = &collider.gameObject();
+  Count(_collidersOn, proxy->object, +1);
   proxy->serial = _nextSerial++;
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
@@ -368,6 +376,7 @@ void BulletWorld::Discard(Collider& collider) {
 
 void BulletWorld::MarkLeft(Collider& collider) {
   const ColliderProxy& proxy = *collider._proxy;
+  Count(_collidersOn, proxy.object, -1);
   collider._proxy = nullptr;
   collider._world = nullptr;
   _colliders.Release(proxy);
@@ -448,12 +457,32 @@ void BulletWorld::KeepPose(ColliderProxy& proxy) {
 }
 
 BodyProxy* BulletWorld::NearestBody(const Collider& collider) const {
-  for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent())
+  for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent()) {
+    const auto held = _bodiesOn.find(&t->gameObject());
+    if (held == _bodiesOn.end()) continue;
+    if (held->second.sole != nullptr) return held->second.sole;
     for (const auto& component : t->gameObject().Components())
       if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
           rigidbody != nullptr && rigidbody->_proxy != nullptr && rigidbody->_proxy->world == &_owner)
         return rigidbody->_proxy;
+  }
   return nullptr;
+}
+
+void BulletWorld::CountBody(BodyProxy& body, int change) {
+  BodiesOn& held = _bodiesOn[body.object];
+  held.count += change;
+  // Of several, the first in component order is the nearest: the search finds it.
+  held.sole = held.count == 1 && change > 0 ? &body : nullptr;
+  if (held.count == 0) _bodiesOn.erase(body.object);
+}
+
+void BulletWorld::PlaceCollidersBelow(const GameObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  if (_collidersOn.contains(&object))
+    for (Collider* collider : object.GetComponents<Collider>())
+      if (collider->_proxy != nullptr && collider->_proxy->world == &_owner) Place(*collider->_proxy);
+  for (const Transform* child : object.transform().Children()) PlaceCollidersBelow(child->gameObject());
 }
 
 void BulletWorld::Place(Collider& collider) { Place(*collider._proxy); }
@@ -513,6 +542,8 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   auto body = std::make_unique<BodyProxy>();
   body->world = &_owner;
   body->rigidbody = &rigidbody;
+  body->object = &rigidbody.gameObject();
+  CountBody(*body, +1);
   body->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &_emptyShape));
   body->body->setUserPointer(body.get());
   // Out of the world the body keeps the velocities it left with.
@@ -522,12 +553,12 @@ void BulletWorld::Add(Rigidbody& rigidbody) {
   rigidbody._world = &_owner;
   Refresh(*rigidbody._proxy);
   // Colliders below it now move with it rather than with whatever they had before.
-  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>())
-    if (collider->_proxy != nullptr && collider->_proxy->world == &_owner) Place(*collider->_proxy);
+  PlaceCollidersBelow(rigidbody.gameObject());
 }
 
 void BulletWorld::Remove(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
+  CountBody(*body, -1);
   rigidbody._proxy = nullptr;
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
@@ -541,6 +572,7 @@ void BulletWorld::Remove(Rigidbody& rigidbody) {
 
 void BulletWorld::Discard(Rigidbody& rigidbody) {
   BodyProxy* body = rigidbody._proxy;
+  CountBody(*body, -1);
   rigidbody._proxy = nullptr;
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct ContactMemo {
 struct ColliderProxy {
   PhysicsWorld* world = nullptr;
   Collider* collider = nullptr;
+  const GameObject* object = nullptr;  // the collider's
   std::uint64_t serial = 0;  // order of entering the world
   size_t slot = 0;           // in the world's list of colliders
   std::unique_ptr<btCollisionShape> shape;
@@ -72,6 +74,7 @@ struct ColliderProxy {
 struct BodyProxy {
   PhysicsWorld* world = nullptr;
   Rigidbody* rigidbody = nullptr;
+  const GameObject* object = nullptr;  // the rigid body's
   size_t slot = 0;  // in the world's list of bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
@@ -178,6 +181,10 @@ class BulletWorld {
   void KeepPose(ColliderProxy& proxy);
   void SyncBody(BodyProxy& body);
   BodyProxy* NearestBody(const Collider& collider) const;
+  // Place of every collider of this world on the object and below it, in
+  // the order a search of its children meets them.
+  void PlaceCollidersBelow(const GameObject& object);
+  void CountBody(BodyProxy& body, int change);
 
   PhysicsWorld& _owner;
   btDefaultCollisionConfiguration _configuration;
@@ -189,6 +196,15 @@ class BulletWorld {
   // In order of entering.
   SlotList<ColliderProxy> _colliders;
   SlotList<BodyProxy> _bodies;
+  // The rigid bodies and colliders of this world each object holds: a walk
+  // over a hierarchy looks at the components only of those holding some,
+  // instead of casting every component of every object it passes.
+  struct BodiesOn {
+    int count = 0;
+    BodyProxy* sole = nullptr;  // the one body while it is the only one
+  };
+  std::unordered_map<const GameObject*, BodiesOn> _bodiesOn;
+  std::unordered_map<const GameObject*, int> _collidersOn;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;

@@ -249,6 +249,30 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStill) {
   EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.2f, 1e-4);
 }
 
+// However often animators leave and join the frame's list, and whichever of
+// them are destroyed meanwhile, each one left enabled ticks once a frame.
+TEST_F(AnimatorTest, AnimatorsLeavingAndJoiningWithinAFrameTickOnceAFrame) {
+  std::vector<Animator*> others;
+  for (int i = 0; i < 3; ++i) {
+    others.push_back(Make("Other")->AddComponent<Animator>());
+    others.back()->SetController(WarriorController());
+  }
+  Step(6);
+  runtime->Destroy(&others[1]->gameObject());
+  for (int toggles : {1, 2, 3}) {
+    for (int i = 0; i < toggles; ++i) {
+      animator->SetEnabled(false);
+      others[0]->SetEnabled(false);
+      others[0]->SetEnabled(true);
+      animator->SetEnabled(true);
+    }
+    Step(6);
+  }
+  EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
+  EXPECT_NEAR(others[0]->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
+  EXPECT_NEAR(others[2]->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
+}
+
 TEST_F(AnimatorTest, RootMotionSwitchIsKept) {
   EXPECT_TRUE(animator->ApplyRootMotion());
   animator->SetApplyRootMotion(false);
