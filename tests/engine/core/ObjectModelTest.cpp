@@ -39,6 +39,30 @@ class ObjectModelTest : public Testing::EngineFixture {
       if (runtime->IsFoundBySearch(*tracked)) found.push_back(tracked);
     return found;
   }
+
+  // A root, a middle below it and a leaf below that, and another object
+  // beside them, for a table of changes made to them.
+  struct Branch {
+    GameObject* root;
+    GameObject* middle;
+    GameObject* leaf;
+    GameObject* other;
+  };
+  using BranchChange = std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)>;
+  Branch MakeBranch() {
+    GameObject* root = Make("root");
+    GameObject* middle = Make("middle", &root->transform());
+    return {root, middle, Make("leaf", &middle->transform()), Make("other")};
+  }
+  static void Apply(const BranchChange& change, const Branch& branch) {
+    change(*branch.root, *branch.middle, *branch.leaf, *branch.other);
+  }
+  // Everything the change may have moved anywhere, gone by the next case.
+  void DestroyBranch(const Branch& branch) {
+    for (GameObject* object : {branch.root, branch.middle, branch.leaf, branch.other})
+      runtime->Destroy(&object->transform().Root()->gameObject());
+    Step();
+  }
   void ExpectSearchOrder(const std::string& step) {
     EXPECT_EQ(KeptOrder(), runtime->FindObjectsOfType<Tracked>()) << step;
   }
@@ -75,7 +99,7 @@ TEST_F(ObjectModelTest, LookupsFindEachKindThroughItsClassItsBasesAndItsInterfac
 TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
   struct Case {
     const char* name;
-    std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)> change;
+    BranchChange change;
     bool leafActive;
   };
   const std::vector<Case> cases{
@@ -110,21 +134,17 @@ TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
        false},
   };
   for (const Case& c : cases) {
-    GameObject* root = Make("root");
-    GameObject* middle = Make("middle", &root->transform());
-    GameObject* leaf = Make("leaf", &middle->transform());
-    GameObject* other = Make("other");
-    c.change(*root, *middle, *leaf, *other);
-    EXPECT_EQ(leaf->ActiveInHierarchy(), c.leafActive) << c.name;
+    const Branch branch = MakeBranch();
+    Apply(c.change, branch);
+    EXPECT_EQ(branch.leaf->ActiveInHierarchy(), c.leafActive) << c.name;
     // Every object of the case agrees with a walk up its parents.
-    for (GameObject* object : {root, middle, leaf, other}) {
+    for (GameObject* object : {branch.root, branch.middle, branch.leaf, branch.other}) {
       bool walked = true;
       for (const Transform* t = &object->transform(); t != nullptr; t = t->Parent())
         walked = walked && t->gameObject().ActiveSelf();
       EXPECT_EQ(object->ActiveInHierarchy(), walked) << c.name << ": " << object->Name();
     }
-    for (GameObject* object : {root, middle, leaf, other}) runtime->Destroy(&object->transform().Root()->gameObject());
-    Step();
+    DestroyBranch(branch);
   }
 }
 
@@ -133,7 +153,7 @@ TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
 TEST_F(ObjectModelTest, ThePlacementVersionGrowsExactlyWhenThePlacementMayHaveChanged) {
   struct Case {
     const char* name;
-    std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)> change;
+    BranchChange change;
     bool leafMoves;
   };
   const std::vector<Case> cases{
@@ -155,23 +175,20 @@ TEST_F(ObjectModelTest, ThePlacementVersionGrowsExactlyWhenThePlacementMayHaveCh
        false},
   };
   for (const Case& c : cases) {
-    GameObject* root = Make("root");
-    GameObject* middle = Make("middle", &root->transform());
-    GameObject* leaf = Make("leaf", &middle->transform());
-    GameObject* other = Make("other");
-    leaf->transform().SetLocalPosition({0, 0, 2});
+    const Branch branch = MakeBranch();
+    Transform& leaf = branch.leaf->transform();
+    leaf.SetLocalPosition({0, 0, 2});
     // Read, as physics reads it before it keeps the version.
-    const Vector3 position = leaf->transform().Position();
-    const Quaternion rotation = leaf->transform().Rotation();
-    const std::uint64_t version = leaf->transform().PlacementVersion();
-    c.change(*root, *middle, *leaf, *other);
-    EXPECT_EQ(leaf->transform().PlacementVersion() != version, c.leafMoves) << c.name;
+    const Vector3 position = leaf.Position();
+    const Quaternion rotation = leaf.Rotation();
+    const std::uint64_t version = leaf.PlacementVersion();
+    Apply(c.change, branch);
+    EXPECT_EQ(leaf.PlacementVersion() != version, c.leafMoves) << c.name;
     if (!c.leafMoves) {
-      EXPECT_EQ(leaf->transform().Position(), position) << c.name;
-      EXPECT_EQ(leaf->transform().Rotation(), rotation) << c.name;
+      EXPECT_EQ(leaf.Position(), position) << c.name;
+      EXPECT_EQ(leaf.Rotation(), rotation) << c.name;
     }
-    for (GameObject* object : {root, other}) runtime->Destroy(object);
-    Step();
+    DestroyBranch(branch);
   }
 }
 
