@@ -93,7 +93,6 @@ bool BoxInsideSphere(const btBroadphaseProxy& proxy, const btVector3& center, fl
   return far.length2() <= radiusSquared;
 }
 
-
 // Collects the query objects that really touch one object (contact points at
 // zero distance or closer, not bounding boxes).
 class TouchCollector : public btCollisionWorld::ContactResultCallback {
