@@ -100,13 +100,16 @@ def main():
     totals = [sum(s[1].values()) for s in samples]
     steady = statistics.median(totals[len(totals) // 2:]) if totals else 0
     if arguments.table:
-        print(f"{arguments.label:<28} peak {peak / 1024:7.1f} MB   steady {steady / 1024:7.1f} MB")
+        print(f"{'memory':<22} {arguments.label:<36} {peak / 1024:11.1f} MB {steady / 1024:11.1f} MB")
         return child.returncode
     print("   s   total  " + "  ".join(f"{k:>9}" for k in KINDS) + "  largest anonymous regions (RSS/size)")
     for (seconds, kinds, regions), total in zip(samples, totals):
         largest = " ".join(f"{kb / 1024:.1f}/{span / 1024:.0f}" for kb, span in regions[:5])
         print(f"{seconds:5.1f} {total / 1024:6.1f}  " + "  ".join(f"{kinds[k] / 1024:9.1f}" for k in KINDS)
               + f"  {largest}")
+    later = [s[1] for s in samples[len(samples) // 2:]]
+    if later:
+        print("steady " + "  ".join(f"{k} {statistics.median(kinds[k] for kinds in later) / 1024:.1f}" for k in KINDS))
     print(f"peak (maximum RSS) {peak / 1024:.1f} MB, steady (median of the later half) {steady / 1024:.1f} MB, "
           f"exit code {child.returncode}")
     return child.returncode

@@ -7,7 +7,9 @@
 #
 # With --detail every run prints its RSS every fifth of a second split by kind of
 # mapping (scripts/memory.py). With DISPLAY set, the board is also measured in
-# a window there for 30 s (for example under `Xvfb :86`).
+# a window there for 30 s (for example under `Xvfb :86`). The one-line form is
+# the memory part of scripts/bench.sh's table (peak and steady in place of
+# time and cpu).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"

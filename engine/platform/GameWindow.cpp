@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DriverResidency.h"
+
 namespace Engine::Platform {
 namespace {
 SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
@@ -18,6 +20,7 @@ SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 }  // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) : _samples(options.samples) {
+  const DriverResidency driver;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video start-up");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -49,6 +52,7 @@ GameWindow::GameWindow(const WindowOptions& options) : _samples(options.samples)
     Fail("creating the OpenGL 3.3 core context");
   }
   SDL_GL_MakeCurrent(AsWindow(_window), _context);
+  driver.KeepNewlyLoaded();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   try {
     _frame = std::make_unique<FrameTarget>(Width(), Height(), _samples);
