@@ -38,3 +38,7 @@ for csv in "$results"/*.csv; do
       printf "%-22s %-36s %11.3f %-2s %11.3f %-2s\n", program, $1, $3, $5, $4, $5
     }' "$csv"
 done
+# The drawn game's resident memory (peak, steady), when this build can draw.
+if [[ "memory" =~ $filter && -x "build/$preset/app/mergesiege" ]] && grep -q "MERGESIEGE_WINDOWED:BOOL=ON" "build/$preset/CMakeCache.txt"; then
+  DISPLAY= bash scripts/memory.sh "$preset"
+fi

@@ -1,6 +1,7 @@
 #include "engine/audio/Sequencer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 
@@ -31,7 +32,7 @@ void Sequencer::AddHit(float beat, const NoiseBurst& noise) {
 std::shared_ptr<const AudioClip> Sequencer::Render(const std::string& name, std::uint64_t seed) const {
   SynthBuffer buffer(Length(), true, seed);
   for (const auto& event : _events) event(buffer);
-  return buffer.ToClip(name);
+  return std::move(buffer).ToClip(name);
 }
 
 }  // namespace Engine::Synth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 
@@ -69,8 +70,12 @@ void SynthBuffer::Normalize(float peak) {
   for (float& s : _samples) s *= scale;
 }
 
-std::shared_ptr<const AudioClip> SynthBuffer::ToClip(const std::string& name) const {
+std::shared_ptr<const AudioClip> SynthBuffer::ToClip(const std::string& name) const& {
   return AudioClip::Create(name, 1, _sampleRate, _samples);
+}
+
+std::shared_ptr<const AudioClip> SynthBuffer::ToClip(const std::string& name) && {
+  return AudioClip::Create(name, 1, _sampleRate, std::move(_samples));
 }
 
 }  // namespace Engine::Synth

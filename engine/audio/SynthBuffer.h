@@ -35,7 +35,9 @@ class SynthBuffer {
   float Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate); }
   int SampleRate() const { return _sampleRate; }
   const std::vector<float>& Samples() const { return _samples; }
-  std::shared_ptr<const AudioClip> ToClip(const std::string& name) const;
+  std::shared_ptr<const AudioClip> ToClip(const std::string& name) const&;
+  // The clip takes the samples over: a long track is never held twice.
+  std::shared_ptr<const AudioClip> ToClip(const std::string& name) &&;
 
  private:
   void Accumulate(std::int64_t index, float value);

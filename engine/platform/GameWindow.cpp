@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DriverResidency.h"
+
 namespace Engine::Platform {
 namespace {
 SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
@@ -18,13 +20,16 @@ SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 }  // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) : _samples(options.samples) {
+  const DriverResidency driver;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video start-up");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Frames are drawn into the game's own framebuffer, depth and stencil included, and only their
+  // colour is copied into the window's: a depth or stencil buffer of its own would never be used.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   // Touch screens should give touch events, and mice should not pretend to be fingers.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -47,6 +52,7 @@ GameWindow::GameWindow(const WindowOptions& options) : _samples(options.samples)
     Fail("creating the OpenGL 3.3 core context");
   }
   SDL_GL_MakeCurrent(AsWindow(_window), _context);
+  driver.KeepNewlyLoaded();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   try {
     _frame = std::make_unique<FrameTarget>(Width(), Height(), _samples);

@@ -35,9 +35,13 @@ WindowedHost::WindowedHost(Runtime& runtime, HostOptions options)
     runtime.Service<AudioSystem>().SetOutput(std::make_unique<AudioDevice>());
 }
 
-WindowedHost::~WindowedHost() {
+WindowedHost::~WindowedHost() { ReleaseGraphics(); }
+
+void WindowedHost::ReleaseGraphics() {
   // The renderer's GL objects go while their context is still there.
   _render.Detach();
+  _events.reset();
+  _context.reset();
 }
 
 bool WindowedHost::ScreenshotDue() const {
@@ -49,7 +53,11 @@ bool WindowedHost::ScreenshotDue() const {
 
 void WindowedHost::TakeScreenshot() {
   _context->BindForReading();
-  ScreenCapture::Read(_context->Width(), _context->Height()).SavePng(_options.screenshotPath);
+  const FramePixels pixels = ScreenCapture::Read(_context->Width(), _context->Height());
+  // The run ends with this picture: the renderer, the frame's buffers and the driver's state
+  // are let go first, so that encoding the picture does not come on top of them.
+  ReleaseGraphics();
+  pixels.SavePng(_options.screenshotPath);
   Debug::Log("Screenshot written to " + _options.screenshotPath);
 }
 

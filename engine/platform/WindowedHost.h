@@ -63,7 +63,9 @@ class WindowedHost {
 
  private:
   bool ScreenshotDue() const;
+  // Writes the screenshot that ends the run.
   void TakeScreenshot();
+  void ReleaseGraphics();
 
   Runtime& _runtime;
   HostOptions _options;

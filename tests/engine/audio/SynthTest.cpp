@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Sequencer.h"
@@ -89,6 +91,17 @@ TEST(Synth, ChordsShareTheInstrumentsAmplitudeAndNormalizeSetsThePeak) {
   EXPECT_NEAR(Peak(buffer.Samples(), 0, buffer.Samples().size()), 0.9f, 1e-4f);
   buffer.Normalize(0.5f);
   EXPECT_NEAR(Peak(buffer.Samples(), 0, buffer.Samples().size()), 0.5f, 1e-5f);
+}
+
+// A music loop is seconds of samples: made into a clip, they are handed over, not held twice.
+TEST(Synth, AFinishedBufferHandsItsSamplesOverToTheClip) {
+  SynthBuffer buffer(0.5f);
+  buffer.AddTone(0.0f, 0.3f, 440.0f, Instrument{Waveform::Sine, 0.5f, {0.01f, 0.1f, 0.6f, 0.2f}});
+  const std::vector<float> sounded = buffer.Samples();
+  const float* held = buffer.Samples().data();
+  const auto clip = std::move(buffer).ToClip("Tone");
+  EXPECT_EQ(clip->Samples(), sounded);
+  EXPECT_EQ(clip->Samples().data(), held) << "the clip copied the samples";
 }
 
 TEST(Synth, SequenceLoopsSeamlesslyAtItsTempo) {

@@ -352,6 +352,17 @@ TEST_F(WindowedHostTest, OffscreenScreenshotIsTakenAtItsTimeAndQuits) {
   EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 1000u);
 }
 
+// The picture that ends a run is encoded after the renderer, the frame's buffers and the
+// driver's state are let go, so that the encoding does not come on top of them.
+TEST_F(WindowedHostTest, TheScreenshotThatEndsARunLetsTheGraphicsGoFirst) {
+  options.screenshotFrames = 3;
+  auto host = MakeHost();
+  if (!host) return;
+  EXPECT_EQ(host->Run(), 0);
+  EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+  EXPECT_FALSE(runtime->Service<Engine::Render::RenderService>().IsAttached());
+}
+
 TEST_F(WindowedHostTest, OffscreenScreenshotCanBeTimedInFrames) {
   options.screenshotSeconds = 100;  // the frames decide
   options.screenshotFrames = 5;
