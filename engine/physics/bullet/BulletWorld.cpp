@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/OrientedBox.h"
 #include "engine/physics/bullet/ShapeFactory.h"
 
 namespace Engine::PhysicsBackend {
@@ -177,16 +178,18 @@ class SphereTouches : public TouchCollector {
 };
 
 // A shape lies inside the box its shape reports at a pose, margin included,
-// and every distance a contact test reports is one between points of the two
-// shapes, never shorter than the true one. So two such boxes this far apart
-// on some axis (far beyond the touch tolerance and any rounding at the
-// game's scale) are shapes a contact test would find apart.
+// and inside its own box carried to its pose (`OrientedBox`); every distance
+// a contact test reports is one between points of the two shapes, never
+// shorter than the true one. So two such boxes this far apart (far beyond
+// the touch tolerance and any rounding at the game's scale) are shapes a
+// contact test would find apart.
+constexpr btScalar SureGap = 0.01f;
+
 struct ShapeBox {
   explicit ShapeBox(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   }
   bool SurelyApartFrom(const ShapeBox& other) const {
-    constexpr btScalar SureGap = 0.01f;
     for (int axis = 0; axis < 3; ++axis)
       if (other.min[axis] > max[axis] + SureGap || min[axis] > other.max[axis] + SureGap) return true;
     return false;
@@ -198,7 +201,8 @@ struct ShapeBox {
 // object or rigid body, and a trigger met from both sides only once. A
 // partner that neither moved nor changed shape, with the trigger as still,
 // since the last step gets the answer of that step without a contact test,
-// and one whose box is surely apart from the trigger's gets "apart".
+// and one whose box, world-aligned or its own turned with it, is surely
+// apart from the trigger's gets "apart".
 class TriggerPartners : public TouchCollector {
  public:
   TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& known,
@@ -206,6 +210,7 @@ class TriggerPartners : public TouchCollector {
       : TouchCollector(trigger.queryObject, sink),
         _trigger(trigger),
         _triggerBox(trigger.queryObject),
+        _triggerTurnedBox(trigger.queryObject),
         _known(known),
         _tested(tested) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -224,7 +229,8 @@ class TriggerPartners : public TouchCollector {
       if (memo->touching) touched.push_back(&other);
       return false;
     }
-    if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject))) {
+    if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject)) ||
+        _triggerTurnedBox.SurelyApartFrom(OrientedBox(other.queryObject), SureGap)) {
       _known.push_back({other.serial, _trigger.placement, other.placement, false});
       return false;
     }
@@ -235,6 +241,7 @@ class TriggerPartners : public TouchCollector {
  private:
   const ColliderProxy& _trigger;
   const ShapeBox _triggerBox;
+  const OrientedBox _triggerTurnedBox;
   std::vector<ContactMemo>& _known;  // answers had without a contact test
   std::vector<ColliderProxy*>& _tested;
 };
