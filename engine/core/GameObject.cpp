@@ -5,7 +5,21 @@
 
 namespace Engine {
 
+namespace {
+
+std::uint64_t layerChanges = 0;
+
+}  // namespace
+
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == _layer) return;
+  _layer = layer;
+  ++layerChanges;
+}
+
+std::uint64_t GameObject::LayerChangeCount() { return layerChanges; }
 
 GameObject::~GameObject() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a layer, an active flag, a transform and components.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,7 +28,9 @@ class GameObject : public Object {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
+  // Grows whenever an object's layer changes, so that answers kept by layer are known to be stale.
+  static std::uint64_t LayerChangeCount();
   Transform& transform() { return _transform; }
   const Transform& transform() const { return _transform; }
 

@@ -491,7 +491,10 @@ void BulletWorld::PlaceCollidersBelow(const GameObject& object) {
   for (const Transform* child : object.transform().Children()) PlaceCollidersBelow(child->gameObject());
 }
 
-void BulletWorld::Place(Collider& collider) { Place(*collider._proxy); }
+void BulletWorld::Place(Collider& collider) {
+  ++_queryBoxesVersion;  // its trigger flag changed, and with it what queries report
+  Place(*collider._proxy);
+}
 
 void BulletWorld::RebuildShape(Collider& collider) { RebuildShape(*collider._proxy); }
 

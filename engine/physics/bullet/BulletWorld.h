@@ -146,7 +146,7 @@ class BulletWorld {
                           std::uint64_t& firstListed);
   // The box around the query boxes of the object's colliders in this world; false when none is.
   bool QueryBox(const GameObject& object, Vector3& min, Vector3& max) const;
-  // Grows whenever a query box may have moved or a collider entered or left.
+  // Grows whenever a query box may have moved, a collider entered or left, or a trigger flag changed.
   std::uint64_t QueryBoxesVersion() const { return _queryBoxesVersion; }
 
   Bounds BoundsOf(const ColliderProxy& proxy) const;
