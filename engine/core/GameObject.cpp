@@ -49,6 +49,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
+  _triggerHandlers |= added._triggerHandlers;
   _components.push_back(std::move(component));
   if (!_dormant) Runtime::Current().OnComponentAttached(added);
 }

@@ -85,6 +85,11 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // False when no component it ever held has a handler for the message, so
+  // that a contact needs no look at its components.
+  bool MayHandleTriggerMessage(TriggerMessage message) const {
+    return (_triggerHandlers & static_cast<std::uint8_t>(message)) != 0;
+  }
 
  private:
   friend class Runtime;
@@ -133,6 +138,7 @@ class GameObject : public Object {
   bool _dormant = false;
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent
+  std::uint8_t _triggerHandlers = 0;    // of every component attached, together
   Scene* _scene = nullptr;
   std::string _templateName;
   Transform _transform;

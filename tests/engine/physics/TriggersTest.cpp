@@ -357,4 +357,21 @@ TEST_F(TriggersTest, EachMessageReachesItsHandlersInTheirOrderOnTheObject) {
   }
 }
 
+// An object that had no handler when its contact began still hears the
+// contact's next message once one is added, on its own object or its body's.
+TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
+  GameObject* warrior = Make("Warrior");
+  warrior->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* sword = Make("Zone", &warrior->transform());
+  sword->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  MakeBox("Box", {0.8f, 0, 0});
+  for (GameObject* hearer : {sword, warrior}) {
+    StepFixed();
+    ClearLog();
+    hearer->AddComponent<StayOnlyRecorder>(log);
+    StepFixed();
+    EXPECT_EQ(Count("Zone stay only Box"), hearer == sword ? 1u : 2u) << hearer->Name();
+  }
+}
+
 }  // namespace
