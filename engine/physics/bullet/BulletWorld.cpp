@@ -1,6 +1,8 @@
 #include "engine/physics/bullet/BulletWorld.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -299,7 +301,52 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, cons
           ProxyOf(object).collider};
 }
 
+// Equal to the last bit, so that a value worked out from either is the same.
+bool SameBits(const btVector3& a, const btVector3& b) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::bit_cast<std::uint32_t>(a[axis]) != std::bit_cast<std::uint32_t>(b[axis])) return false;
+  return true;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+  return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+         SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
 }  // namespace
+
+bool KinematicState::Holds(const btRigidBody& body, btScalar step) const {
+  return _taken && std::bit_cast<std::uint32_t>(step) == std::bit_cast<std::uint32_t>(_step) &&
+         SameBits(body.getWorldTransform(), _world) && SameBits(body.getInterpolationWorldTransform(), _interpolation) &&
+         SameBits(body.getLinearVelocity(), _linear) && SameBits(body.getAngularVelocity(), _angular) &&
+         SameBits(body.getInterpolationLinearVelocity(), _interpolationLinear) &&
+         SameBits(body.getInterpolationAngularVelocity(), _interpolationAngular);
+}
+
+void KinematicState::Take(const btRigidBody& body, btScalar step) {
+  _taken = true;
+  _step = step;
+  _world = body.getWorldTransform();
+  _interpolation = body.getInterpolationWorldTransform();
+  _linear = body.getLinearVelocity();
+  _angular = body.getAngularVelocity();
+  _interpolationLinear = body.getInterpolationLinearVelocity();
+  _interpolationAngular = body.getInterpolationAngularVelocity();
+}
+
+// As Bullet's own pass, which asks every awake kinematic body (and every
+// rigid body of the world is among the non-static ones here), in an order
+// that does not matter: each body's velocities are its own.
+void SteppedWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;
+    KinematicState& last = static_cast<BodyProxy*>(body.getUserPointer())->kinematic;
+    if (last.Holds(body, timeStep)) continue;
+    body.saveKinematicState(timeStep);
+    last.Take(body, timeStep);
+  }
+}
 
 bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   if (!IsQueryObject(proxy)) return false;

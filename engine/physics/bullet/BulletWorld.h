@@ -71,6 +71,30 @@ struct ColliderProxy {
   std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
+// What a kinematic body's velocities were last worked out from, and what
+// they came to: the same transforms and step give the same velocities.
+class KinematicState {
+ public:
+  // Whether working the velocities out again would change nothing, bit for bit.
+  bool Holds(const btRigidBody& body, btScalar step) const;
+  void Take(const btRigidBody& body, btScalar step);
+
+ private:
+  bool _taken = false;
+  btScalar _step = 0;
+  btTransform _world, _interpolation;
+  btVector3 _linear, _angular, _interpolationLinear, _interpolationAngular;
+};
+
+// Bullet's world, but a kinematic body that has not moved since the last
+// step keeps the velocities that step gave it instead of working them out
+// again from the same transforms.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void saveKinematicState(btScalar timeStep) override;
+};
+
 struct BodyProxy {
   PhysicsWorld* world = nullptr;
   Rigidbody* rigidbody = nullptr;
@@ -86,6 +110,7 @@ struct BodyProxy {
   // means none of them moved.
   std::uint64_t syncedAt = NotPlacedYet;
   bool inWorld = false;
+  KinematicState kinematic;
 };
 
 // Which colliders a query may report.
@@ -191,7 +216,7 @@ class BulletWorld {
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
-  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  SteppedWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   btEmptyShape _emptyShape;  // a rigid body without solid colliders
   // In order of entering.
   SlotList<ColliderProxy> _colliders;
