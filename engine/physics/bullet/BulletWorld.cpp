@@ -56,12 +56,6 @@ btVector3 Freedom(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
           HasConstraint(constraints, z) ? 0.0f : 1.0f};
 }
 
-void Count(std::unordered_map<const GameObject*, int>& counts, const GameObject* object, int change) {
-  int& count = counts[object];
-  count += change;
-  if (count == 0) counts.erase(object);
-}
-
 template <class T>
 void EraseValue(std::vector<T>& list, const T& value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
@@ -385,7 +379,7 @@ void BulletWorld::Add(Collider& collider) {
   proxy->world = &_owner;
   proxy->collider = &collider;
   proxy->object = &collider.gameObject();
-  Count(_collidersOn, proxy->object, +1);
+  _collidersOn[proxy->object].push_back(proxy.get());
   proxy->serial = _nextSerial++;
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
@@ -428,8 +422,10 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::MarkLeft(Collider& collider) {
-  const ColliderProxy& proxy = *collider._proxy;
-  Count(_collidersOn, proxy.object, -1);
+  ColliderProxy& proxy = *collider._proxy;
+  const auto held = _collidersOn.find(proxy.object);
+  EraseValue(held->second, &proxy);
+  if (held->second.empty()) _collidersOn.erase(held);
   collider._proxy = nullptr;
   collider._world = nullptr;
   _colliders.Release(proxy);
@@ -776,15 +772,15 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
     std::sort(_freshMemos.begin(), _freshMemos.end(),
               [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
     proxy->contactMemos.swap(_freshMemos);
-    for (ColliderProxy* other : _partners)
-      _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
-                                                               : std::pair(other, proxy.get()));
+    for (const ColliderProxy* other : _partners) {
+      const ColliderProxy& first = proxy->serial < other->serial ? *proxy : *other;
+      const ColliderProxy& second = &first == other ? *proxy : *other;
+      _touchingProxies.push_back({first.serial, second.serial, first.collider, second.collider});
+    }
   }
-  std::sort(_touchingProxies.begin(), _touchingProxies.end(), [](const auto& a, const auto& b) {
-    return a.first->serial != b.first->serial ? a.first->serial < b.first->serial : a.second->serial < b.second->serial;
-  });
+  std::sort(_touchingProxies.begin(), _touchingProxies.end());
   _touchingPairs.clear();
-  for (const auto& [a, b] : _touchingProxies) _touchingPairs.emplace_back(a->collider, b->collider);
+  for (const TouchingPair& pair : _touchingProxies) _touchingPairs.emplace_back(pair.first, pair.second);
   return _touchingPairs;
 }
 
@@ -841,13 +837,12 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   return colliders;
 }
 
+// Every answer asked of one object is the same whichever order its colliders come in.
 template <class Visit>
 void BulletWorld::ForEachProxyOf(const GameObject& object, Visit visit) const {
-  for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (collider != nullptr && collider->_proxy != nullptr && collider->_proxy->world == &_owner)
-      visit(*collider->_proxy);
-  }
+  const auto held = _collidersOn.find(&object);
+  if (held == _collidersOn.end()) return;
+  for (ColliderProxy* proxy : held->second) visit(*proxy);
 }
 
 bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,

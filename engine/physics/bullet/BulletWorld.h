@@ -229,7 +229,9 @@ class BulletWorld {
     BodyProxy* sole = nullptr;  // the one body while it is the only one
   };
   std::unordered_map<const GameObject*, BodiesOn> _bodiesOn;
-  std::unordered_map<const GameObject*, int> _collidersOn;
+  // The colliders of each object in this world, so that a query asked of
+  // one object reaches them without casting its components.
+  std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> _collidersOn;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;
@@ -237,7 +239,16 @@ class BulletWorld {
   std::vector<ColliderProxy*> _partners;
   std::vector<ContactMemo> _freshMemos;
   std::vector<ColliderProxy*> _testedPartners;
-  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
+  // A touching pair by the colliders' orders of entering, the earlier first.
+  struct TouchingPair {
+    std::uint64_t firstSerial, secondSerial;
+    Collider* first;
+    Collider* second;
+    bool operator<(const TouchingPair& other) const {
+      return firstSerial != other.firstSerial ? firstSerial < other.firstSerial : secondSerial < other.secondSerial;
+    }
+  };
+  std::vector<TouchingPair> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
   std::vector<ColliderProxy*> _sweepCandidates;  // reused by every query asked of one object
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync

@@ -180,6 +180,7 @@ TEST_F(QueriesTest, SphereCastMeetsAskedAgainSeesEveryChangeInBetween) {
       {"blocker made a trigger", 0, [](Collider& blocker, Collider&) { blocker.SetIsTrigger(true); }},
       {"target made a trigger", 5, [](Collider&, Collider& target) { target.SetIsTrigger(true); }},
       {"blocker switched off", 0, [](Collider& blocker, Collider&) { blocker.SetEnabled(false); }},
+      {"target switched off", 5, [](Collider&, Collider& target) { target.SetEnabled(false); }},
       {"blocker's object deactivated", 0, [](Collider& blocker, Collider&) { blocker.gameObject().SetActive(false); }},
   };
   float lane = 0;
