@@ -342,6 +342,32 @@ void SteppedWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+// As Bullet's own pass over the awake objects, in the same order, but a
+// kinematic body's box that would be set again exactly where it is gets
+// what setting it does to the broadphase (`KeepBox`), without the work.
+void SteppedWorld::updateAabbs() {
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*m_broadphasePairCache);
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+    btRigidBody* body = btRigidBody::upcast(object);
+    if (body == nullptr || !body->isKinematicObject()) {
+      updateSingleAabb(object);
+      continue;
+    }
+    BodyProxy& proxy = *static_cast<BodyProxy*>(body->getUserPointer());
+    BoxState& last = proxy.boxedAt;
+    btBroadphaseProxy& handle = *body->getBroadphaseHandle();
+    if (last.taken && last.shapeChanges == proxy.shapeChanges && SameBits(last.pose, body->getWorldTransform()) &&
+        CanKeepBox(handle)) {
+      KeepBox(broadphase, handle);
+      continue;
+    }
+    updateSingleAabb(object);
+    last = {true, body->getWorldTransform(), proxy.shapeChanges};
+  }
+}
+
 bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   if (!IsQueryObject(proxy)) return false;
   const Collider& collider = *ProxyOf(proxy).collider;
@@ -652,6 +678,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   body.setInterpolationWorldTransform(pose);
   proxy.written = pose;
   proxy.syncedAt = NotPlacedYet;
+  ++proxy.shapeChanges;
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
@@ -741,6 +768,7 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
   if (partsMoved) {
     proxy.compound->recalculateLocalAabb();
     _world.updateSingleAabb(&body);
+    ++proxy.shapeChanges;
   }
 }
 

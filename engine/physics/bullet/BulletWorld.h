@@ -86,13 +86,22 @@ class KinematicState {
   btVector3 _linear, _angular, _interpolationLinear, _interpolationAngular;
 };
 
+// Where a kinematic body's box was last worked out from: the same pose
+// and compound shape give the same box.
+struct BoxState {
+  bool taken = false;
+  btTransform pose;
+  std::uint64_t shapeChanges = 0;
+};
+
 // Bullet's world, but a kinematic body that has not moved since the last
-// step keeps the velocities that step gave it instead of working them out
-// again from the same transforms.
+// step keeps the velocities that step gave it, and its box where it is,
+// instead of working them out again from the same transforms.
 class SteppedWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
 };
 
 struct BodyProxy {
@@ -111,6 +120,8 @@ struct BodyProxy {
   std::uint64_t syncedAt = NotPlacedYet;
   bool inWorld = false;
   KinematicState kinematic;
+  BoxState boxedAt;
+  std::uint64_t shapeChanges = 0;  // grows whenever its compound's parts move or it is built again
 };
 
 // Which colliders a query may report.
