@@ -5,7 +5,21 @@
 
 namespace Engine {
 
+namespace {
+
+std::uint64_t layerChanges = 0;
+
+}  // namespace
+
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == _layer) return;
+  _layer = layer;
+  ++layerChanges;
+}
+
+std::uint64_t GameObject::LayerChangeCount() { return layerChanges; }
 
 GameObject::~GameObject() = default;
 
@@ -35,6 +49,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
+  _triggerHandlers |= added._triggerHandlers;
   _components.push_back(std::move(component));
   if (!_dormant) Runtime::Current().OnComponentAttached(added);
 }

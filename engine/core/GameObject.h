@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a layer, an active flag, a transform and components.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,7 +28,9 @@ class GameObject : public Object {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
+  // Grows whenever an object's layer changes, so that answers kept by layer are known to be stale.
+  static std::uint64_t LayerChangeCount();
   Transform& transform() { return _transform; }
   const Transform& transform() const { return _transform; }
 
@@ -82,6 +85,11 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // False when no component it ever held has a handler for the message, so
+  // that a contact needs no look at its components.
+  bool MayHandleTriggerMessage(TriggerMessage message) const {
+    return (_triggerHandlers & static_cast<std::uint8_t>(message)) != 0;
+  }
 
  private:
   friend class Runtime;
@@ -130,6 +138,7 @@ class GameObject : public Object {
   bool _dormant = false;
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent
+  std::uint8_t _triggerHandlers = 0;    // of every component attached, together
   Scene* _scene = nullptr;
   std::string _templateName;
   Transform _transform;

@@ -60,8 +60,9 @@ class Physics {
   // The corners of the box around the boxes the queries test the object's
   // colliders by; false when none of them is in the world.
   static bool QueryBox(const GameObject& object, Vector3& min, Vector3& max);
-  // Changes whenever a query box may have moved or a collider entered or left
-  // the world, so that boxes kept since are known to be stale.
+  // Changes whenever a query box may have moved, a collider entered or left
+  // the world, or a layer or trigger flag changed: boxes and answers kept
+  // since are known to be stale.
   static std::uint64_t QueryBoxesVersion();
   // False when no overlap of the sphere can list a collider lying in the box
   // `min`..`max`: a contact is only ever found within far less than the margin.

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,8 +114,18 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
 bool PhysicsWorld::SphereCastMeets(const GameObject& object, Vector3 origin, float radius, Vector3 direction,
                                    float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                                    RaycastHit& hit) {
-  PrepareForQuery();
-  return _backend->SphereCastMeets(object, origin, radius, direction, maxDistance, Filter(layerMask, triggers), hit);
+  const std::uint64_t version = QueryBoxesVersion();
+  const PhysicsBackend::QueryFilter filter = Filter(layerMask, triggers);
+  SphereCastAnswer& last = _lastSphereCast;
+  const bool asked = last.version == version && last.object == &object && last.origin == origin &&
+                     last.direction == direction && last.radius == radius && last.maxDistance == maxDistance &&
+                     last.layerMask == layerMask && last.hitTriggers == filter.hitTriggers;
+  if (!asked) {
+    last = {&object, origin, direction, radius, maxDistance, layerMask, filter.hitTriggers, version, false, {}};
+    last.met = _backend->SphereCastMeets(object, origin, radius, direction, maxDistance, filter, last.hit);
+  }
+  if (last.met) hit = last.hit;
+  return last.met;
 }
 
 bool PhysicsWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, int layerMask,
@@ -130,7 +141,7 @@ bool PhysicsWorld::QueryBox(const GameObject& object, Vector3& min, Vector3& max
 
 std::uint64_t PhysicsWorld::QueryBoxesVersion() {
   PrepareForQuery();
-  return _backend->QueryBoxesVersion();
+  return _backend->QueryBoxesVersion() + GameObject::LayerChangeCount();
 }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {

@@ -84,12 +84,27 @@ class PhysicsWorld {
   void PrepareForQuery();
   PhysicsBackend::QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) const;
 
+  // The last question SphereCastMeets answered and its answer. A warrior's
+  // tree asks the same one twice a frame; while nothing a query sees has
+  // changed since (QueryBoxesVersion), the answer is the same.
+  struct SphereCastAnswer {
+    const GameObject* object = nullptr;
+    Vector3 origin, direction;
+    float radius = 0, maxDistance = 0;
+    int layerMask = 0;
+    bool hitTriggers = false;
+    std::uint64_t version = ~std::uint64_t{0};
+    bool met = false;
+    RaycastHit hit;
+  };
+
   Runtime& _runtime;
   std::unique_ptr<PhysicsBackend::BulletWorld> _backend;
   TriggerContacts _contacts;
   std::uint64_t _syncedFrame = ~std::uint64_t{0};
   Vector3 _gravity{0, -9.81f, 0};
   bool _queriesHitTriggers = true;
+  SphereCastAnswer _lastSphereCast;
 };
 
 }  // namespace Engine

@@ -35,18 +35,25 @@ TriggerHandler HandlerOf(TriggerMessage message) {
 
 // Handlers may disable, move or destroy anything: every step re-checks what it reaches.
 void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message) {
-  if (!self || !other || !self->IsInPhysicsWorld()) return;
+  const Collider* receiving = self.Get();
+  if (receiving == nullptr || !other || !receiving->IsInPhysicsWorld()) return;
+  const GameObject& own = receiving->gameObject();
+  const Rigidbody* body = receiving->AttachedRigidbody();
+  const GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+  // Most contacts have no handler on one side at all: a castle part, a body.
+  if (!own.MayHandleTriggerMessage(message) && (bodyObject == nullptr || !bodyObject->MayHandleTriggerMessage(message)))
+    return;
   if (_deliveryDepth == _receivers.size()) _receivers.emplace_back();
   std::vector<Ref<Component>>& receivers = _receivers[_deliveryDepth];
   receivers.clear();
   auto collect = [&](const GameObject& object) {
+    if (!object.MayHandleTriggerMessage(message)) return;
     for (const auto& component : object.Components())
       if (component->HandlesTriggerMessage(message) && !component->IsDestroyPending())
         receivers.emplace_back(component.get());
   };
-  collect(self->gameObject());
-  if (const Rigidbody* body = self->AttachedRigidbody(); body != nullptr && &body->gameObject() != &self->gameObject())
-    collect(body->gameObject());
+  collect(own);
+  if (bodyObject != nullptr) collect(*bodyObject);
   if (receivers.empty()) return;
   const TriggerHandler handler = HandlerOf(message);
   ++_deliveryDepth;

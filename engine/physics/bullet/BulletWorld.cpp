@@ -1,6 +1,8 @@
 #include "engine/physics/bullet/BulletWorld.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/OrientedBox.h"
 #include "engine/physics/bullet/ShapeFactory.h"
 
 namespace Engine::PhysicsBackend {
@@ -51,12 +54,6 @@ btVector3 Freedom(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
                   RigidbodyConstraints z) {
   return {HasConstraint(constraints, x) ? 0.0f : 1.0f, HasConstraint(constraints, y) ? 0.0f : 1.0f,
           HasConstraint(constraints, z) ? 0.0f : 1.0f};
-}
-
-void Count(std::unordered_map<const GameObject*, int>& counts, const GameObject* object, int change) {
-  int& count = counts[object];
-  count += change;
-  if (count == 0) counts.erase(object);
 }
 
 template <class T>
@@ -177,16 +174,18 @@ class SphereTouches : public TouchCollector {
 };
 
 // A shape lies inside the box its shape reports at a pose, margin included,
-// and every distance a contact test reports is one between points of the two
-// shapes, never shorter than the true one. So two such boxes this far apart
-// on some axis (far beyond the touch tolerance and any rounding at the
-// game's scale) are shapes a contact test would find apart.
+// and inside its own box carried to its pose (`OrientedBox`); every distance
+// a contact test reports is one between points of the two shapes, never
+// shorter than the true one. So two such boxes this far apart (far beyond
+// the touch tolerance and any rounding at the game's scale) are shapes a
+// contact test would find apart.
+constexpr btScalar SureGap = 0.01f;
+
 struct ShapeBox {
   explicit ShapeBox(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   }
   bool SurelyApartFrom(const ShapeBox& other) const {
-    constexpr btScalar SureGap = 0.01f;
     for (int axis = 0; axis < 3; ++axis)
       if (other.min[axis] > max[axis] + SureGap || min[axis] > other.max[axis] + SureGap) return true;
     return false;
@@ -198,7 +197,8 @@ struct ShapeBox {
 // object or rigid body, and a trigger met from both sides only once. A
 // partner that neither moved nor changed shape, with the trigger as still,
 // since the last step gets the answer of that step without a contact test,
-// and one whose box is surely apart from the trigger's gets "apart".
+// and one whose box, world-aligned or its own turned with it, is surely
+// apart from the trigger's gets "apart".
 class TriggerPartners : public TouchCollector {
  public:
   TriggerPartners(const ColliderProxy& trigger, std::vector<ColliderProxy*>& sink, std::vector<ContactMemo>& known,
@@ -206,6 +206,7 @@ class TriggerPartners : public TouchCollector {
       : TouchCollector(trigger.queryObject, sink),
         _trigger(trigger),
         _triggerBox(trigger.queryObject),
+        _triggerTurnedBox(trigger.queryObject),
         _known(known),
         _tested(tested) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -224,7 +225,8 @@ class TriggerPartners : public TouchCollector {
       if (memo->touching) touched.push_back(&other);
       return false;
     }
-    if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject))) {
+    if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject)) ||
+        _triggerTurnedBox.SurelyApartFrom(OrientedBox(other.queryObject), SureGap)) {
       _known.push_back({other.serial, _trigger.placement, other.placement, false});
       return false;
     }
@@ -235,6 +237,7 @@ class TriggerPartners : public TouchCollector {
  private:
   const ColliderProxy& _trigger;
   const ShapeBox _triggerBox;
+  const OrientedBox _triggerTurnedBox;
   std::vector<ContactMemo>& _known;  // answers had without a contact test
   std::vector<ColliderProxy*>& _tested;
 };
@@ -292,7 +295,78 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, cons
           ProxyOf(object).collider};
 }
 
+// Equal to the last bit, so that a value worked out from either is the same.
+bool SameBits(const btVector3& a, const btVector3& b) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::bit_cast<std::uint32_t>(a[axis]) != std::bit_cast<std::uint32_t>(b[axis])) return false;
+  return true;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+  return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+         SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
 }  // namespace
+
+bool KinematicState::Holds(const btRigidBody& body, btScalar step) const {
+  return _taken && std::bit_cast<std::uint32_t>(step) == std::bit_cast<std::uint32_t>(_step) &&
+         SameBits(body.getWorldTransform(), _world) && SameBits(body.getInterpolationWorldTransform(), _interpolation) &&
+         SameBits(body.getLinearVelocity(), _linear) && SameBits(body.getAngularVelocity(), _angular) &&
+         SameBits(body.getInterpolationLinearVelocity(), _interpolationLinear) &&
+         SameBits(body.getInterpolationAngularVelocity(), _interpolationAngular);
+}
+
+void KinematicState::Take(const btRigidBody& body, btScalar step) {
+  _taken = true;
+  _step = step;
+  _world = body.getWorldTransform();
+  _interpolation = body.getInterpolationWorldTransform();
+  _linear = body.getLinearVelocity();
+  _angular = body.getAngularVelocity();
+  _interpolationLinear = body.getInterpolationLinearVelocity();
+  _interpolationAngular = body.getInterpolationAngularVelocity();
+}
+
+// As Bullet's own pass, which asks every awake kinematic body (and every
+// rigid body of the world is among the non-static ones here), in an order
+// that does not matter: each body's velocities are its own.
+void SteppedWorld::saveKinematicState(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;
+    KinematicState& last = static_cast<BodyProxy*>(body.getUserPointer())->kinematic;
+    if (last.Holds(body, timeStep)) continue;
+    body.saveKinematicState(timeStep);
+    last.Take(body, timeStep);
+  }
+}
+
+// As Bullet's own pass over the awake objects, in the same order, but a
+// kinematic body's box that would be set again exactly where it is gets
+// what setting it does to the broadphase (`KeepBox`), without the work.
+void SteppedWorld::updateAabbs() {
+  auto& broadphase = static_cast<btDbvtBroadphase&>(*m_broadphasePairCache);
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+    btRigidBody* body = btRigidBody::upcast(object);
+    if (body == nullptr || !body->isKinematicObject()) {
+      updateSingleAabb(object);
+      continue;
+    }
+    BodyProxy& proxy = *static_cast<BodyProxy*>(body->getUserPointer());
+    BoxState& last = proxy.boxedAt;
+    btBroadphaseProxy& handle = *body->getBroadphaseHandle();
+    if (last.taken && last.shapeChanges == proxy.shapeChanges && SameBits(last.pose, body->getWorldTransform()) &&
+        CanKeepBox(handle)) {
+      KeepBox(broadphase, handle);
+      continue;
+    }
+    updateSingleAabb(object);
+    last = {true, body->getWorldTransform(), proxy.shapeChanges};
+  }
+}
 
 bool QueryFilter::Accepts(const btBroadphaseProxy& proxy) const {
   if (!IsQueryObject(proxy)) return false;
@@ -331,7 +405,7 @@ void BulletWorld::Add(Collider& collider) {
   proxy->world = &_owner;
   proxy->collider = &collider;
   proxy->object = &collider.gameObject();
-  Count(_collidersOn, proxy->object, +1);
+  _collidersOn[proxy->object].push_back(proxy.get());
   proxy->serial = _nextSerial++;
   const ColliderShape shape = collider.Shape();
   proxy->center = shape.center;
@@ -374,8 +448,10 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::MarkLeft(Collider& collider) {
-  const ColliderProxy& proxy = *collider._proxy;
-  Count(_collidersOn, proxy.object, -1);
+  ColliderProxy& proxy = *collider._proxy;
+  const auto held = _collidersOn.find(proxy.object);
+  EraseValue(held->second, &proxy);
+  if (held->second.empty()) _collidersOn.erase(held);
   collider._proxy = nullptr;
   collider._world = nullptr;
   _colliders.Release(proxy);
@@ -484,7 +560,10 @@ void BulletWorld::PlaceCollidersBelow(const GameObject& object) {
   for (const Transform* child : object.transform().Children()) PlaceCollidersBelow(child->gameObject());
 }
 
-void BulletWorld::Place(Collider& collider) { Place(*collider._proxy); }
+void BulletWorld::Place(Collider& collider) {
+  ++_queryBoxesVersion;  // its trigger flag changed, and with it what queries report
+  Place(*collider._proxy);
+}
 
 void BulletWorld::RebuildShape(Collider& collider) { RebuildShape(*collider._proxy); }
 
@@ -599,6 +678,7 @@ void BulletWorld::Refresh(BodyProxy& proxy) {
   body.setInterpolationWorldTransform(pose);
   proxy.written = pose;
   proxy.syncedAt = NotPlacedYet;
+  ++proxy.shapeChanges;
 
   const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = DynamicGroup, mask = StaticGroup | DynamicGroup | KinematicGroup;
@@ -688,6 +768,7 @@ void BulletWorld::SyncBody(BodyProxy& proxy) {
   if (partsMoved) {
     proxy.compound->recalculateLocalAabb();
     _world.updateSingleAabb(&body);
+    ++proxy.shapeChanges;
   }
 }
 
@@ -719,15 +800,15 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
     std::sort(_freshMemos.begin(), _freshMemos.end(),
               [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
     proxy->contactMemos.swap(_freshMemos);
-    for (ColliderProxy* other : _partners)
-      _touchingProxies.push_back(proxy->serial < other->serial ? std::pair(proxy.get(), other)
-                                                               : std::pair(other, proxy.get()));
+    for (const ColliderProxy* other : _partners) {
+      const ColliderProxy& first = proxy->serial < other->serial ? *proxy : *other;
+      const ColliderProxy& second = &first == other ? *proxy : *other;
+      _touchingProxies.push_back({first.serial, second.serial, first.collider, second.collider});
+    }
   }
-  std::sort(_touchingProxies.begin(), _touchingProxies.end(), [](const auto& a, const auto& b) {
-    return a.first->serial != b.first->serial ? a.first->serial < b.first->serial : a.second->serial < b.second->serial;
-  });
+  std::sort(_touchingProxies.begin(), _touchingProxies.end());
   _touchingPairs.clear();
-  for (const auto& [a, b] : _touchingProxies) _touchingPairs.emplace_back(a->collider, b->collider);
+  for (const TouchingPair& pair : _touchingProxies) _touchingPairs.emplace_back(pair.first, pair.second);
   return _touchingPairs;
 }
 
@@ -784,13 +865,12 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 center, float radius, 
   return colliders;
 }
 
+// Every answer asked of one object is the same whichever order its colliders come in.
 template <class Visit>
 void BulletWorld::ForEachProxyOf(const GameObject& object, Visit visit) const {
-  for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (collider != nullptr && collider->_proxy != nullptr && collider->_proxy->world == &_owner)
-      visit(*collider->_proxy);
-  }
+  const auto held = _collidersOn.find(&object);
+  if (held == _collidersOn.end()) return;
+  for (ColliderProxy* proxy : held->second) visit(*proxy);
 }
 
 bool BulletWorld::OverlapSphereLists(const GameObject& object, Vector3 center, float radius, const QueryFilter& filter,

@@ -71,6 +71,39 @@ struct ColliderProxy {
   std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
+// What a kinematic body's velocities were last worked out from, and what
+// they came to: the same transforms and step give the same velocities.
+class KinematicState {
+ public:
+  // Whether working the velocities out again would change nothing, bit for bit.
+  bool Holds(const btRigidBody& body, btScalar step) const;
+  void Take(const btRigidBody& body, btScalar step);
+
+ private:
+  bool _taken = false;
+  btScalar _step = 0;
+  btTransform _world, _interpolation;
+  btVector3 _linear, _angular, _interpolationLinear, _interpolationAngular;
+};
+
+// Where a kinematic body's box was last worked out from: the same pose
+// and compound shape give the same box.
+struct BoxState {
+  bool taken = false;
+  btTransform pose;
+  std::uint64_t shapeChanges = 0;
+};
+
+// Bullet's world, but a kinematic body that has not moved since the last
+// step keeps the velocities that step gave it, and its box where it is,
+// instead of working them out again from the same transforms.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void saveKinematicState(btScalar timeStep) override;
+  void updateAabbs() override;
+};
+
 struct BodyProxy {
   PhysicsWorld* world = nullptr;
   Rigidbody* rigidbody = nullptr;
@@ -86,6 +119,9 @@ struct BodyProxy {
   // means none of them moved.
   std::uint64_t syncedAt = NotPlacedYet;
   bool inWorld = false;
+  KinematicState kinematic;
+  BoxState boxedAt;
+  std::uint64_t shapeChanges = 0;  // grows whenever its compound's parts move or it is built again
 };
 
 // Which colliders a query may report.
@@ -146,7 +182,7 @@ class BulletWorld {
                           std::uint64_t& firstListed);
   // The box around the query boxes of the object's colliders in this world; false when none is.
   bool QueryBox(const GameObject& object, Vector3& min, Vector3& max) const;
-  // Grows whenever a query box may have moved or a collider entered or left.
+  // Grows whenever a query box may have moved, a collider entered or left, or a trigger flag changed.
   std::uint64_t QueryBoxesVersion() const { return _queryBoxesVersion; }
 
   Bounds BoundsOf(const ColliderProxy& proxy) const;
@@ -191,7 +227,7 @@ class BulletWorld {
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
-  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  SteppedWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   btEmptyShape _emptyShape;  // a rigid body without solid colliders
   // In order of entering.
   SlotList<ColliderProxy> _colliders;
@@ -204,7 +240,9 @@ class BulletWorld {
     BodyProxy* sole = nullptr;  // the one body while it is the only one
   };
   std::unordered_map<const GameObject*, BodiesOn> _bodiesOn;
-  std::unordered_map<const GameObject*, int> _collidersOn;
+  // The colliders of each object in this world, so that a query asked of
+  // one object reaches them without casting its components.
+  std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> _collidersOn;
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;
@@ -212,7 +250,16 @@ class BulletWorld {
   std::vector<ColliderProxy*> _partners;
   std::vector<ContactMemo> _freshMemos;
   std::vector<ColliderProxy*> _testedPartners;
-  std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _touchingProxies;
+  // A touching pair by the colliders' orders of entering, the earlier first.
+  struct TouchingPair {
+    std::uint64_t firstSerial, secondSerial;
+    Collider* first;
+    Collider* second;
+    bool operator<(const TouchingPair& other) const {
+      return firstSerial != other.firstSerial ? firstSerial < other.firstSerial : secondSerial < other.secondSerial;
+    }
+  };
+  std::vector<TouchingPair> _touchingProxies;
   std::vector<TriggerContacts::Pair> _touchingPairs;
   std::vector<ColliderProxy*> _sweepCandidates;  // reused by every query asked of one object
   std::uint64_t _hierarchySeen = 0;  // Transform::HierarchyChangeCount() at the last sync

@@ -164,6 +164,47 @@ TEST_F(QueriesTest, SphereCastMeetsAnObjectExactlyWhenTheWholeSweepMeetsItFirst)
   }
 }
 
+// The same question asked again within a frame gets the answer of the world
+// as it is then: whatever changed in between that a query sees is seen.
+TEST_F(QueriesTest, SphereCastMeetsAskedAgainSeesEveryChangeInBetween) {
+  constexpr int HiddenLayer = 8;
+  constexpr int Mask = Physics::DefaultRaycastLayers & ~(1 << HiddenLayer);
+  // The blocker stands in the way, or aside where the sphere passes it by.
+  const struct {
+    const char* name;
+    float blockerAside;
+    void (*change)(Collider& blocker, Collider& target);
+  } changes[] = {
+      {"blocker moved to a hidden layer", 0, [](Collider& blocker, Collider&) { blocker.gameObject().SetLayer(HiddenLayer); }},
+      {"target moved to a hidden layer", 5, [](Collider&, Collider& target) { target.gameObject().SetLayer(HiddenLayer); }},
+      {"blocker made a trigger", 0, [](Collider& blocker, Collider&) { blocker.SetIsTrigger(true); }},
+      {"target made a trigger", 5, [](Collider&, Collider& target) { target.SetIsTrigger(true); }},
+      {"blocker switched off", 0, [](Collider& blocker, Collider&) { blocker.SetEnabled(false); }},
+      {"target switched off", 5, [](Collider&, Collider& target) { target.SetEnabled(false); }},
+      {"blocker's object deactivated", 0, [](Collider& blocker, Collider&) { blocker.gameObject().SetActive(false); }},
+  };
+  float lane = 0;
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    lane += 10;
+    BoxCollider* blocker = MakeBox("Blocker", {lane + change.blockerAside, 0, 5});
+    BoxCollider* target = MakeBox("Target", {lane, 0, 10});
+    auto ask = [&] {
+      RaycastHit hit;
+      const bool meets = Physics::SphereCastMeets(target->gameObject(), {lane, 0, 0}, 1.0f, {0, 0, 1}, hit, 50.0f,
+                                                  Mask, QueryTriggerInteraction::Ignore);
+      RaycastHit first;
+      const bool any =
+          Physics::SphereCast({lane, 0, 0}, 1.0f, {0, 0, 1}, first, 50.0f, Mask, QueryTriggerInteraction::Ignore);
+      EXPECT_EQ(meets, any && first.collider == target);
+      return meets;
+    };
+    const bool before = ask();
+    change.change(*blocker, *target);
+    EXPECT_NE(ask(), before);
+  }
+}
+
 TEST_F(QueriesTest, MeshColliderIsTheConvexHullOfItsPoints) {
   auto* pyramid = Make("Pyramid")->AddComponent<MeshCollider>();
   pyramid->SetPoints({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}, {0, 0.5f, 0}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -82,6 +83,44 @@ TEST_F(TriggersTest, ShapesTouchOnlyWhereTheirSurfacesMeet) {
     MoveZone({1.0f + c.gap, 0, 0});
     StepFixed();
     EXPECT_EQ(Count("Zone enter Box"), c.touching ? 1u : 0u) << "gap " << c.gap;
+  }
+}
+
+// Unit cubes side by side, one turned or both, the trigger at the origin:
+// every axis that can part them is met (the trigger's own faces, the
+// partner's, edges crossing). `reach` is between the centres when their
+// sharp outlines meet; an edge is rounded by the shape's margin, so where an
+// edge leads the cubes touch only once they overlap by a little.
+TEST_F(TriggersTest, TurnedBoxesTouchOnlyWhereTheirSurfacesMeet) {
+  const float edge = std::sqrt(0.5f);  // how far a cube turned 45 degrees reaches with an edge
+  const Vector3 diagonal = Vector3(1, 1, 0).Normalized();
+  const struct {
+    const char* name;
+    Vector3 triggerTurn, partnerTurn, direction;
+    float reach, overlapToTouch;
+  } arrangements[] = {{"faces, both turned", {0, 0, 45}, {0, 0, 45}, diagonal, 1.0f, 0.001f},
+                      {"edge to face", {0, 0, 45}, {0, 0, 0}, Vector3::Right(), edge + 0.5f, 0.05f},
+                      {"face to edge", {0, 0, 0}, {0, 45, 0}, Vector3::Right(), 0.5f + edge, 0.05f},
+                      {"edge across edge", {0, 0, 45}, {0, 45, 0}, Vector3::Right(), 2 * edge, 0.05f}};
+  BoxCollider* zone = MakeBox("Zone", {0, 0, 0});
+  zone->SetIsTrigger(true);
+  zone->gameObject().AddComponent<ContactRecorder>(log);
+  BoxCollider* partner = MakeBox("Partner", {5, 0, 0});
+  for (const auto& arrangement : arrangements) {
+    zone->transform().SetRotation(Quaternion::Euler(arrangement.triggerTurn));
+    partner->transform().SetRotation(Quaternion::Euler(arrangement.partnerTurn));
+    const struct {
+      float gap;
+      bool touching;
+    } gaps[] = {{0.5f, false}, {0.02f, false}, {0.005f, false}, {-arrangement.overlapToTouch, true}, {-0.3f, true}};
+    for (const auto& c : gaps) {
+      partner->transform().SetPosition({5, 0, 0});
+      StepFixed();
+      ClearLog();
+      partner->transform().SetPosition(arrangement.direction * (arrangement.reach + c.gap));
+      StepFixed();
+      EXPECT_EQ(Count("Zone enter Partner"), c.touching ? 1u : 0u) << arrangement.name << ", gap " << c.gap;
+    }
   }
 }
 
@@ -315,6 +354,23 @@ TEST_F(TriggersTest, EachMessageReachesItsHandlersInTheirOrderOnTheObject) {
       return line.starts_with("Zone ") && line != "Zone update";
     });
     EXPECT_EQ(heard, move.zoneHears) << "zone at x " << move.zoneAt.x;
+  }
+}
+
+// An object that had no handler when its contact began still hears the
+// contact's next message once one is added, on its own object or its body's.
+TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
+  GameObject* warrior = Make("Warrior");
+  warrior->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* sword = Make("Zone", &warrior->transform());
+  sword->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  MakeBox("Box", {0.8f, 0, 0});
+  for (GameObject* hearer : {sword, warrior}) {
+    StepFixed();
+    ClearLog();
+    hearer->AddComponent<StayOnlyRecorder>(log);
+    StepFixed();
+    EXPECT_EQ(Count("Zone stay only Box"), hearer == sword ? 1u : 2u) << hearer->Name();
   }
 }
 
