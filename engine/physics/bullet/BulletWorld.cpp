@@ -310,15 +310,16 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 }  // namespace
 
 bool KinematicState::Holds(const btRigidBody& body, btScalar step) const {
-  return _taken && std::bit_cast<std::uint32_t>(step) == std::bit_cast<std::uint32_t>(_step) &&
+  return _taken && _fromRest && std::bit_cast<std::uint32_t>(step) == std::bit_cast<std::uint32_t>(_step) &&
          SameBits(body.getWorldTransform(), _world) && SameBits(body.getInterpolationWorldTransform(), _interpolation) &&
          SameBits(body.getLinearVelocity(), _linear) && SameBits(body.getAngularVelocity(), _angular) &&
          SameBits(body.getInterpolationLinearVelocity(), _interpolationLinear) &&
          SameBits(body.getInterpolationAngularVelocity(), _interpolationAngular);
 }
 
-void KinematicState::Take(const btRigidBody& body, btScalar step) {
+void KinematicState::Take(const btRigidBody& body, btScalar step, bool fromRest) {
   _taken = true;
+  _fromRest = fromRest;
   _step = step;
   _world = body.getWorldTransform();
   _interpolation = body.getInterpolationWorldTransform();
@@ -337,8 +338,9 @@ void SteppedWorld::saveKinematicState(btScalar timeStep) {
     if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;
     KinematicState& last = static_cast<BodyProxy*>(body.getUserPointer())->kinematic;
     if (last.Holds(body, timeStep)) continue;
+    const bool fromRest = SameBits(body.getInterpolationWorldTransform(), body.getWorldTransform());
     body.saveKinematicState(timeStep);
-    last.Take(body, timeStep);
+    last.Take(body, timeStep, fromRest);
   }
 }
 

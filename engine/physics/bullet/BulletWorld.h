@@ -77,10 +77,15 @@ class KinematicState {
  public:
   // Whether working the velocities out again would change nothing, bit for bit.
   bool Holds(const btRigidBody& body, btScalar step) const;
-  void Take(const btRigidBody& body, btScalar step);
+  // `fromRest`: the body stood where it was interpolated from when they were
+  // worked out. Bullet works them out from that pose to the one it stands at
+  // and then makes the two equal, so only velocities worked out from equal
+  // poses come out the same when worked out again.
+  void Take(const btRigidBody& body, btScalar step, bool fromRest);
 
  private:
   bool _taken = false;
+  bool _fromRest = false;
   btScalar _step = 0;
   btTransform _world, _interpolation;
   btVector3 _linear, _angular, _interpolationLinear, _interpolationAngular;
