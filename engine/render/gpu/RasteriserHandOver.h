@@ -5,16 +5,17 @@
 // the two take turns: the frame costs the binning plus the rasterising.
 // Handed over in slices, the rasteriser threads fill one slice while this
 // thread bins the next. A flush changes no pixel; too many cost each slice's
-// own setup, so a slice is a few thousand triangles, not a draw call.
+// own setup, so a slice is a few thousand triangles, not a draw call
+// (measured on the battle of 300: 4,000 a slice beat 2,000 and 16,000).
 #include <functional>
 
 namespace Engine::Render {
 
 class RasteriserHandOver {
  public:
-  // Enough for the battle of hundreds to go over in several slices and few
-  // enough that the board's small redraws go in one.
-  static constexpr long TrianglesPerSlice = 16'000;
+  // The battle of hundreds goes over in many slices, the board's small
+  // redraws in one or two.
+  static constexpr long TrianglesPerSlice = 4'000;
 
   explicit RasteriserHandOver(std::function<void()> flush, long trianglesPerSlice = TrianglesPerSlice);
   // Counts the triangles just issued; hands the slice over once it is full.
