@@ -7,6 +7,8 @@
 // thread bins the next. A flush changes no pixel; too many cost each slice's
 // own setup, so a slice is a few thousand triangles, not a draw call
 // (measured on the battle of 300: 4,000 a slice beat 2,000 and 16,000).
+// With the window's samples the rasteriser threads are the bound, and any
+// slice from 1,000 to 60,000 does as well as another, so one size serves both.
 #include <functional>
 
 namespace Engine::Render {
