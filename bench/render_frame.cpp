@@ -1,9 +1,10 @@
 // Frame time of the whole frame (simulation and drawing) under the software
 // rasteriser at the game's portrait size, offscreen: the game's own merge board
 // with six warriors bought (also with the screen's two samples per pixel, and
-// left idle), a battle arena of 300 warriors of the game's own templates, and
-// stand-ins made of engine primitives. Each runs with every core llvmpipe
-// wants and again with two rasteriser threads, the figure of a two-core phone.
+// left idle), a battle arena of 300 warriors of the game's own templates (also
+// with the screen's samples), and stand-ins made of engine primitives. Each
+// runs with every core llvmpipe wants and again with two rasteriser threads,
+// the figure of a two-core phone.
 // The counters give the draw calls of the last frame (none when it was left on
 // the screen) and the CPU time of every thread per frame.
 #include <benchmark/benchmark.h>
@@ -199,8 +200,8 @@ BENCHMARK(BM_IdleGameBoardFrame)->ArgName("threads")->Arg(2)->Unit(benchmark::kM
 
 // 300 warriors of the game's templates, every kind and level, half of them the
 // castle's defenders, standing in ranks on an open field with their badges.
-void BM_BattleOf300GameWarriorsFrame(benchmark::State& state) {
-  RenderBench bench(static_cast<int>(state.range(0)));
+void MeasureBattleOf300GameWarriors(benchmark::State& state, int samples = 1) {
+  RenderBench bench(static_cast<int>(state.range(0)), samples);
   Content::RegisterAll(bench.runtime());
   Content::Templates::RegisterGameTemplates(bench.runtime().Templates());
   bench.Camera({0, 22, -26}, {0, 0, 2});
@@ -217,7 +218,19 @@ void BM_BattleOf300GameWarriorsFrame(benchmark::State& state) {
   // A battle moves all the time; these warriors only breathe.
   bench.Measure(state, RenderBench::Redraw::EveryFrame);
 }
+
+void BM_BattleOf300GameWarriorsFrame(benchmark::State& state) { MeasureBattleOf300GameWarriors(state); }
 BENCHMARK(BM_BattleOf300GameWarriorsFrame)->ArgName("threads")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// As the window draws it, with its samples per pixel and the resolve of the whole screen.
+void BM_BattleOf300GameWarriorsFrameMultisampled(benchmark::State& state) {
+  MeasureBattleOf300GameWarriors(state, Platform::WindowOptions().samples);
+}
+BENCHMARK(BM_BattleOf300GameWarriorsFrameMultisampled)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // A board of engine primitives: 16 cells, five three-part figures, a label and buttons.
 void BM_MergeBoardFrame(benchmark::State& state) {

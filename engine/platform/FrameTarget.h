@@ -6,6 +6,10 @@
 // shown. Each frame resolves only the part it drew: a software rasteriser's
 // multisampled scissor can touch samples just outside the part it cuts to,
 // and those are cleared again before they are next drawn and resolved.
+// A driver may give more samples than asked: llvmpipe's only multisampled
+// count is four, so two asked for are four drawn, about three times the
+// rasterising of one (every sample's coverage, depth, stencil and blending;
+// the fragment program still runs once a pixel).
 // Needs a current context.
 #include "engine/render/ScreenArea.h"
 

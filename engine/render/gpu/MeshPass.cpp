@@ -129,7 +129,8 @@ MeshPass::MeshPass()
                    _lit.Location("uSkyColor"), _lit.Location("uGroundColor")},
       _shadow(ShadowVertexSource, ShadowFragmentSource),
       _shadowUniforms{_shadow.Location("uViewProjection"), _shadow.Location("uFlatten"),
-                      _shadow.Location("uShadowColor")} {}
+                      _shadow.Location("uShadowColor")},
+      _handOver([] { glFlush(); }) {}
 
 int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshCache::Use use) {
   constexpr size_t Floats = MeshCache::InstanceFloats;
@@ -148,6 +149,7 @@ int MeshPass::DrawRuns(const std::vector<size_t>& drawn, MeshCache& cache, MeshC
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_runData.size() * sizeof(float)), _runData.data(),
                  GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+    _handOver.Issued(static_cast<long>(indexCount / 3) * static_cast<long>(end - start));
     ++calls;
     start = end;
   }

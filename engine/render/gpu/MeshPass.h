@@ -6,6 +6,7 @@
 // ones from back to front. Each instance's data is worked out once a frame,
 // for its own draw and its shadow's, in buffers kept from frame to frame.
 // What the camera cannot see is left out, and so is a shadow it cannot see.
+// The triangles go to the rasteriser in slices as they are issued.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ScreenArea.h"
 #include "engine/render/gpu/MeshCache.h"
+#include "engine/render/gpu/RasteriserHandOver.h"
 #include "engine/render/gpu/ShaderProgram.h"
 
 namespace Engine::Render {
@@ -48,6 +50,7 @@ class MeshPass {
   LitUniforms _litUniforms;
   ShaderProgram _shadow;
   ShadowUniforms _shadowUniforms;
+  RasteriserHandOver _handOver;
   std::vector<Prepared> _prepared;
   std::vector<float> _instanceData;  // InstanceFloats per prepared instance
   std::vector<size_t> _opaque, _translucent, _casters;
