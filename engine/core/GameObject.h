@@ -2,13 +2,14 @@
 // A scene object: a name, a layer, an active flag, a transform and components.
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -91,17 +92,19 @@ class GameObject : public Object {
   friend class Scene;
 
   // The component as a T, or null. The full cast, which compares type names
-  // up the class tree, is the costly part of a lookup; whether a class is a
-  // T never changes, so a component of exactly class T is recognised by its
-  // type record alone, and a class once found not to be a T is remembered.
+  // up the class tree, is the costly part of a lookup; a component of exactly
+  // class T is recognised by its type record alone, and for any other class
+  // the cast's answer is remembered (CastCache).
   template <class T> static T* As(Component& component) {
     const std::type_info* type = &typeid(component);
     if constexpr (std::is_base_of_v<Component, T>)
       if (type == &typeid(T)) return static_cast<T*>(&component);
-    static std::unordered_set<const std::type_info*> notT;
-    if (notT.count(type) > 0) return nullptr;
+    static CastCache known;
+    auto* const at = reinterpret_cast<std::byte*>(&component);
+    if (const CastCache::Answer* answer = known.Find(type))
+      return answer->isA ? std::launder(reinterpret_cast<T*>(at + answer->offset)) : nullptr;
     T* typed = dynamic_cast<T*>(&component);
-    if (typed == nullptr) notT.insert(type);
+    known.Remember(type, {typed != nullptr, typed != nullptr ? reinterpret_cast<std::byte*>(typed) - at : 0});
     return typed;
   }
 

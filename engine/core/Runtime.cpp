@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -35,7 +36,7 @@ Runtime::~Runtime() {
   _objects.clear();
   for (auto it = _dormantObjects.rbegin(); it != _dormantObjects.rend(); ++it) it->reset();
   _dormantObjects.clear();
-  _services.clear();
+  _servicesByIndex.clear();
   while (!_serviceOrder.empty()) _serviceOrder.pop_back();
   g_current = _previous;
 }
@@ -46,6 +47,11 @@ Runtime& Runtime::Current() {
 }
 
 bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+size_t Runtime::NewServiceIndex() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 bool Runtime::SafeCall(const char* hook, const std::function<void()>& call) {
   try {
