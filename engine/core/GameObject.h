@@ -48,6 +48,7 @@ class GameObject : public Object {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     raw->_triggerHandlers = Component::TriggerHandlersOf<T>();
+    raw->_hooks = Component::HooksOf<T>();
     Attach(std::move(component));
     return raw;
   }

@@ -131,7 +131,7 @@ void Runtime::StartPendingComponents() {
     Component* c = _registry[i];
     if (c == nullptr || c->_started || !c->_awakened || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     c->_started = true;
-    SafeCall("Start", [c] { c->Start(); });
+    if (c->HasHook(LifecycleHook::Start)) SafeCall("Start", [c] { c->Start(); });
   }
 }
 
@@ -139,7 +139,9 @@ void Runtime::TickComponents() {
   const size_t count = _registry.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = _registry[i];
-    if (c == nullptr || !c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    if (c == nullptr || !c->HasHook(LifecycleHook::Update) || !c->_started || c->_destroyPending ||
+        !c->IsActiveAndEnabled())
+      continue;
     SafeCall("Update", [c] { c->Update(); });
   }
 }
@@ -241,7 +243,8 @@ void Runtime::ProcessDestroyQueue() {
 
 void Runtime::DestroyComponentNow(Component& component) {
   RunDisableIfEnabled(component);
-  if (component._awakened) SafeCall("OnDestroy", [&] { component.OnDestroy(); });
+  if (component._awakened && component.HasHook(LifecycleHook::OnDestroy))
+    SafeCall("OnDestroy", [&] { component.OnDestroy(); });
   _routines.StopAllOf(component);
   Unregister(component);
   auto& list = component.gameObject()._components;
@@ -260,7 +263,7 @@ void Runtime::DestroyNow(GameObject& object) {
     auto components = o->_components.size();
     for (size_t i = 0; i < components && i < o->_components.size(); ++i) {
       Component* c = o->_components[i].get();
-      if (c->_awakened) SafeCall("OnDestroy", [c] { c->OnDestroy(); });
+      if (c->_awakened && c->HasHook(LifecycleHook::OnDestroy)) SafeCall("OnDestroy", [c] { c->OnDestroy(); });
     }
   }
   for (GameObject* o : subtree) {
@@ -375,7 +378,7 @@ void Runtime::CompactObjects() {
 
 void Runtime::RunAwake(Component& component) {
   component._awakened = true;
-  SafeCall("Awake", [&] { component.Awake(); });
+  if (component.HasHook(LifecycleHook::Awake)) SafeCall("Awake", [&] { component.Awake(); });
 }
 
 bool Runtime::EnableIsDue(const Component& component) {
@@ -385,13 +388,13 @@ bool Runtime::EnableIsDue(const Component& component) {
 
 void Runtime::RunEnable(Component& component) {
   component._enableDelivered = true;
-  SafeCall("OnEnable", [&] { component.OnEnable(); });
+  if (component.HasHook(LifecycleHook::OnEnable)) SafeCall("OnEnable", [&] { component.OnEnable(); });
 }
 
 void Runtime::RunDisableIfEnabled(Component& component) {
   if (!component._enableDelivered) return;
   component._enableDelivered = false;
-  SafeCall("OnDisable", [&] { component.OnDisable(); });
+  if (component.HasHook(LifecycleHook::OnDisable)) SafeCall("OnDisable", [&] { component.OnDisable(); });
 }
 
 void Runtime::OnComponentAttached(Component& component) {
