@@ -60,8 +60,7 @@ class GameObject : public Object {
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : _components)
-      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+    AppendComponents<T>(found);
     return found;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -109,9 +108,13 @@ class GameObject : public Object {
     return typed;
   }
 
+  template <class T> void AppendComponents(std::vector<T*>& found) const {
+    for (const auto& c : _components)
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+  }
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (T* c : GetComponents<T>()) found.push_back(c);
+    AppendComponents<T>(found);
     for (Transform* child : _transform.Children())
       child->gameObject().CollectInChildren<T>(found, includeInactive);
   }
@@ -124,6 +127,7 @@ class GameObject : public Object {
   void RefreshActiveInHierarchy();
 
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
+  static constexpr size_t FewComponents = 4;
 
   std::string _name;
   size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
