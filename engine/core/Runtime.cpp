@@ -204,12 +204,18 @@ void Runtime::Destroy(GameObject* object, float delay) {
     return;
   }
   if (object->_destroyPending) return;
-  std::function<void(GameObject&)> mark = [&](GameObject& o) {
-    o._destroyPending = true;
-    for (Transform* child : o.transform().Children()) mark(child->gameObject());
-  };
-  mark(*object);
+  MarkDestroyPending(*object);
   _destroyQueue.push_back(object);
+}
+
+void Runtime::MarkDestroyPending(GameObject& object) {
+  object._destroyPending = true;
+  for (Transform* child : object.transform().Children()) MarkDestroyPending(child->gameObject());
+}
+
+void Runtime::AppendBranch(GameObject& object, std::vector<GameObject*>& branch) {
+  branch.push_back(&object);
+  for (Transform* child : object.transform().Children()) AppendBranch(child->gameObject(), branch);
 }
 
 void Runtime::Destroy(Component* component) {
@@ -253,12 +259,11 @@ void Runtime::DestroyComponentNow(Component& component) {
 
 void Runtime::DestroyNow(GameObject& object) {
   if (object.ActiveInHierarchy()) DeliverDisable(object);
-  std::vector<GameObject*> subtree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    subtree.push_back(&o);
-    for (Transform* child : o.transform().Children()) collect(child->gameObject());
-  };
-  collect(object);
+  // The list of an earlier destruction is used again (a destroy step that
+  // destroys at once, while this one goes on, gets one of its own).
+  std::vector<GameObject*> subtree = std::exchange(_destroyedBranch, {});
+  subtree.clear();
+  AppendBranch(object, subtree);
   for (GameObject* o : subtree) {
     auto components = o->_components.size();
     for (size_t i = 0; i < components && i < o->_components.size(); ++i) {
@@ -287,6 +292,7 @@ void Runtime::DestroyNow(GameObject& object) {
     o->_components.clear();
     o.reset();
   }
+  _destroyedBranch = std::move(subtree);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {

@@ -184,6 +184,9 @@ class Runtime {
   void LoadPendingScene();
   void UnloadScenes();
   void DestroyNow(GameObject& object);
+  static void MarkDestroyPending(GameObject& object);
+  // The object and everything below it, depth first, parents before their children.
+  static void AppendBranch(GameObject& object, std::vector<GameObject*>& branch);
   void DestroyComponentNow(Component& component);
   void DeliverAwakeAndEnable(GameObject& object);
   // One component's creation, enable and disable steps.
@@ -261,6 +264,7 @@ class Runtime {
   std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
   size_t _registryHoles = 0;
   std::vector<GameObject*> _destroyQueue;
+  std::vector<GameObject*> _destroyedBranch;  // DestroyNow's list, kept for the next one
   std::vector<Ref<Component>> _walkedComponents;
   std::vector<Ref<GameObject>> _walkedChildren;
   std::vector<Component*> _componentDestroyQueue;
