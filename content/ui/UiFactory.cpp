@@ -34,11 +34,7 @@ Engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder, Engi
 Engine::GameObject* Element(Engine::Transform& parent, const std::string& name, const Place& place) {
   Engine::GameObject* object = Engine::Runtime::Current().CreateObject(name, &parent);
   object->SetLayer(parent.gameObject().Layer());
-  RectTransform& rect = RectTransform::Of(*object);
-  rect.SetAnchors(place.anchorMin, place.anchorMax);
-  rect.SetPivot(place.pivot);
-  rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
+  RectTransform::Of(*object).SetPlacement(place.anchorMin, place.anchorMax, place.pivot, place.size, place.position);
   return object;
 }
 

@@ -16,6 +16,7 @@ class Transform;
 class Collider;
 
 enum class TriggerMessage : std::uint8_t { Enter = 1, Stay = 2, Exit = 4 };
+enum class LifecycleHook : std::uint8_t { Awake = 1, OnEnable = 2, Start = 4, Update = 8, OnDisable = 16, OnDestroy = 32 };
 
 class Component : public Object {
  public:
@@ -59,6 +60,23 @@ class Component : public Object {
   bool HandlesTriggerMessage(TriggerMessage message) const {
     return (_triggerHandlers & static_cast<std::uint8_t>(message)) != 0;
   }
+  // The same for a lifecycle hook: the engine calls only the hooks a class
+  // has, since Component's own do nothing (most parts of a model have no
+  // tick, most interface elements no start).
+  bool HasHook(LifecycleHook hook) const { return (_hooks & static_cast<std::uint8_t>(hook)) != 0; }
+  template <class T> static constexpr std::uint8_t HooksOf() {
+    using Inherited = void (Component::*)();
+    auto has = [](bool overridden, LifecycleHook hook) {
+      return overridden ? static_cast<std::uint8_t>(hook) : std::uint8_t{0};
+    };
+    return static_cast<std::uint8_t>(
+        has(!std::is_same_v<decltype(&T::Awake), Inherited>, LifecycleHook::Awake) |
+        has(!std::is_same_v<decltype(&T::OnEnable), Inherited>, LifecycleHook::OnEnable) |
+        has(!std::is_same_v<decltype(&T::Start), Inherited>, LifecycleHook::Start) |
+        has(!std::is_same_v<decltype(&T::Update), Inherited>, LifecycleHook::Update) |
+        has(!std::is_same_v<decltype(&T::OnDisable), Inherited>, LifecycleHook::OnDisable) |
+        has(!std::is_same_v<decltype(&T::OnDestroy), Inherited>, LifecycleHook::OnDestroy));
+  }
   // Known from the class alone, so it is worked out once, when one is added.
   template <class T> static constexpr std::uint8_t TriggerHandlersOf() {
     using Inherited = void (Component::*)(Collider&);
@@ -85,6 +103,7 @@ class Component : public Object {
   bool _started = false;
   bool _destroyPending = false;
   std::uint8_t _triggerHandlers = 0;
+  std::uint8_t _hooks = 0;
 };
 
 }  // namespace Engine

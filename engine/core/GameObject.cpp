@@ -50,6 +50,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
   _triggerHandlers |= added._triggerHandlers;
+  // Most objects hold a few components: one allocation for them, not one per doubling.
+  if (_components.empty()) _components.reserve(FewComponents);
   _components.push_back(std::move(component));
   if (!_dormant) Runtime::Current().OnComponentAttached(added);
 }

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -50,6 +51,7 @@ class GameObject : public Object {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     raw->_triggerHandlers = Component::TriggerHandlersOf<T>();
+    raw->_hooks = Component::HooksOf<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -61,8 +63,7 @@ class GameObject : public Object {
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : _components)
-      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+    AppendComponents<T>(found);
     return found;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -99,23 +100,29 @@ class GameObject : public Object {
   friend class Scene;
 
   // The component as a T, or null. The full cast, which compares type names
-  // up the class tree, is the costly part of a lookup; whether a class is a
-  // T never changes, so a component of exactly class T is recognised by its
-  // type record alone, and a class once found not to be a T is remembered.
+  // up the class tree, is the costly part of a lookup; a component of exactly
+  // class T is recognised by its type record alone, and for any other class
+  // the cast's answer is remembered (CastCache).
   template <class T> static T* As(Component& component) {
     const std::type_info* type = &typeid(component);
     if constexpr (std::is_base_of_v<Component, T>)
       if (type == &typeid(T)) return static_cast<T*>(&component);
-    static std::unordered_set<const std::type_info*> notT;
-    if (notT.count(type) > 0) return nullptr;
+    static CastCache known;
+    auto* const at = reinterpret_cast<std::byte*>(&component);
+    if (const CastCache::Answer* answer = known.Find(type))
+      return answer->isA ? std::launder(reinterpret_cast<T*>(at + answer->offset)) : nullptr;
     T* typed = dynamic_cast<T*>(&component);
-    if (typed == nullptr) notT.insert(type);
+    known.Remember(type, {typed != nullptr, typed != nullptr ? reinterpret_cast<std::byte*>(typed) - at : 0});
     return typed;
   }
 
+  template <class T> void AppendComponents(std::vector<T*>& found) const {
+    for (const auto& c : _components)
+      if (auto* typed = As<T>(*c); typed != nullptr && !c->IsDestroyPending()) found.push_back(typed);
+  }
   template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (T* c : GetComponents<T>()) found.push_back(c);
+    AppendComponents<T>(found);
     for (Transform* child : _transform.Children())
       child->gameObject().CollectInChildren<T>(found, includeInactive);
   }
@@ -128,6 +135,7 @@ class GameObject : public Object {
   void RefreshActiveInHierarchy();
 
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
+  static constexpr size_t FewComponents = 4;
 
   std::string _name;
   size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing

@@ -1,12 +1,15 @@
 #pragma once
 // Base of everything that lives in a scene (objects and components) and the
 // handle by which others refer to it across frames.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/ObjectStorage.h"
 
 namespace Engine {
 
@@ -67,6 +70,15 @@ class Object {
   virtual ~Object() { ObjectSlots::Table().Release(_slot); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects and components live in ObjectStorage's size classes (over-aligned
+  // classes, which its places do not suit, in the general heap).
+  static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+  static void operator delete(void* place, std::size_t size) { ObjectStorage::Release(place, size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* place, std::size_t size, std::align_val_t alignment) {
+    ::operator delete(place, size, alignment);
+  }
 
   ObjectId Id() const { return {_slot, ObjectSlots::Table().Generation(_slot)}; }
   bool IsAlive() const { return Id().IsAlive(); }

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -35,7 +36,7 @@ Runtime::~Runtime() {
   _objects.clear();
   for (auto it = _dormantObjects.rbegin(); it != _dormantObjects.rend(); ++it) it->reset();
   _dormantObjects.clear();
-  _services.clear();
+  _servicesByIndex.clear();
   while (!_serviceOrder.empty()) _serviceOrder.pop_back();
   g_current = _previous;
 }
@@ -46,6 +47,11 @@ Runtime& Runtime::Current() {
 }
 
 bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+size_t Runtime::NewServiceIndex() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 bool Runtime::SafeCall(const char* hook, const std::function<void()>& call) {
   try {
@@ -125,7 +131,7 @@ void Runtime::StartPendingComponents() {
     Component* c = _registry[i];
     if (c == nullptr || c->_started || !c->_awakened || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     c->_started = true;
-    SafeCall("Start", [c] { c->Start(); });
+    if (c->HasHook(LifecycleHook::Start)) SafeCall("Start", [c] { c->Start(); });
   }
 }
 
@@ -133,7 +139,9 @@ void Runtime::TickComponents() {
   const size_t count = _registry.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = _registry[i];
-    if (c == nullptr || !c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    if (c == nullptr || !c->HasHook(LifecycleHook::Update) || !c->_started || c->_destroyPending ||
+        !c->IsActiveAndEnabled())
+      continue;
     SafeCall("Update", [c] { c->Update(); });
   }
 }
@@ -196,12 +204,18 @@ void Runtime::Destroy(GameObject* object, float delay) {
     return;
   }
   if (object->_destroyPending) return;
-  std::function<void(GameObject&)> mark = [&](GameObject& o) {
-    o._destroyPending = true;
-    for (Transform* child : o.transform().Children()) mark(child->gameObject());
-  };
-  mark(*object);
+  MarkDestroyPending(*object);
   _destroyQueue.push_back(object);
+}
+
+void Runtime::MarkDestroyPending(GameObject& object) {
+  object._destroyPending = true;
+  for (Transform* child : object.transform().Children()) MarkDestroyPending(child->gameObject());
+}
+
+void Runtime::AppendBranch(GameObject& object, std::vector<GameObject*>& branch) {
+  branch.push_back(&object);
+  for (Transform* child : object.transform().Children()) AppendBranch(child->gameObject(), branch);
 }
 
 void Runtime::Destroy(Component* component) {
@@ -235,7 +249,8 @@ void Runtime::ProcessDestroyQueue() {
 
 void Runtime::DestroyComponentNow(Component& component) {
   RunDisableIfEnabled(component);
-  if (component._awakened) SafeCall("OnDestroy", [&] { component.OnDestroy(); });
+  if (component._awakened && component.HasHook(LifecycleHook::OnDestroy))
+    SafeCall("OnDestroy", [&] { component.OnDestroy(); });
   _routines.StopAllOf(component);
   Unregister(component);
   auto& list = component.gameObject()._components;
@@ -244,17 +259,16 @@ void Runtime::DestroyComponentNow(Component& component) {
 
 void Runtime::DestroyNow(GameObject& object) {
   if (object.ActiveInHierarchy()) DeliverDisable(object);
-  std::vector<GameObject*> subtree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    subtree.push_back(&o);
-    for (Transform* child : o.transform().Children()) collect(child->gameObject());
-  };
-  collect(object);
+  // The list of an earlier destruction is used again (a destroy step that
+  // destroys at once, while this one goes on, gets one of its own).
+  std::vector<GameObject*> subtree = std::exchange(_destroyedBranch, {});
+  subtree.clear();
+  AppendBranch(object, subtree);
   for (GameObject* o : subtree) {
     auto components = o->_components.size();
     for (size_t i = 0; i < components && i < o->_components.size(); ++i) {
       Component* c = o->_components[i].get();
-      if (c->_awakened) SafeCall("OnDestroy", [c] { c->OnDestroy(); });
+      if (c->_awakened && c->HasHook(LifecycleHook::OnDestroy)) SafeCall("OnDestroy", [c] { c->OnDestroy(); });
     }
   }
   for (GameObject* o : subtree) {
@@ -278,6 +292,7 @@ void Runtime::DestroyNow(GameObject& object) {
     o->_components.clear();
     o.reset();
   }
+  _destroyedBranch = std::move(subtree);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {
@@ -369,7 +384,7 @@ void Runtime::CompactObjects() {
 
 void Runtime::RunAwake(Component& component) {
   component._awakened = true;
-  SafeCall("Awake", [&] { component.Awake(); });
+  if (component.HasHook(LifecycleHook::Awake)) SafeCall("Awake", [&] { component.Awake(); });
 }
 
 bool Runtime::EnableIsDue(const Component& component) {
@@ -379,13 +394,13 @@ bool Runtime::EnableIsDue(const Component& component) {
 
 void Runtime::RunEnable(Component& component) {
   component._enableDelivered = true;
-  SafeCall("OnEnable", [&] { component.OnEnable(); });
+  if (component.HasHook(LifecycleHook::OnEnable)) SafeCall("OnEnable", [&] { component.OnEnable(); });
 }
 
 void Runtime::RunDisableIfEnabled(Component& component) {
   if (!component._enableDelivered) return;
   component._enableDelivered = false;
-  SafeCall("OnDisable", [&] { component.OnDisable(); });
+  if (component.HasHook(LifecycleHook::OnDisable)) SafeCall("OnDisable", [&] { component.OnDisable(); });
 }
 
 void Runtime::OnComponentAttached(Component& component) {

@@ -7,9 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <map>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -138,18 +136,18 @@ class Runtime {
   // one per type, made on first use and destroyed with the runtime.
   template <class T>
   T& Service() {
-    auto found = _services.find(std::type_index(typeid(T)));
-    if (found != _services.end()) return *static_cast<T*>(found->second.get());
+    if (T* found = FindService<T>()) return *found;
     auto created = std::make_shared<T>(*this);
-    T& ref = *created;
-    _services.emplace(std::type_index(typeid(T)), created);
+    const size_t index = ServiceIndex<T>();
+    if (_servicesByIndex.size() <= index) _servicesByIndex.resize(index + 1, nullptr);
+    _servicesByIndex[index] = created.get();
     _serviceOrder.push_back(created);
-    return ref;
+    return *created;
   }
   template <class T>
   T* FindService() {
-    auto found = _services.find(std::type_index(typeid(T)));
-    return found != _services.end() ? static_cast<T*>(found->second.get()) : nullptr;
+    const size_t index = ServiceIndex<T>();
+    return index < _servicesByIndex.size() ? static_cast<T*>(_servicesByIndex[index]) : nullptr;
   }
   const RuntimeConfig& Config() const { return _config; }
   int TargetFrameRate() const { return _targetFrameRate; }
@@ -186,6 +184,9 @@ class Runtime {
   void LoadPendingScene();
   void UnloadScenes();
   void DestroyNow(GameObject& object);
+  static void MarkDestroyPending(GameObject& object);
+  // The object and everything below it, depth first, parents before their children.
+  static void AppendBranch(GameObject& object, std::vector<GameObject*>& branch);
   void DestroyComponentNow(Component& component);
   void DeliverAwakeAndEnable(GameObject& object);
   // One component's creation, enable and disable steps.
@@ -218,6 +219,14 @@ class Runtime {
     size_t _begin;
     size_t _count;
   };
+  // Every service type is numbered on its first use, so that finding a
+  // service is an index into a list rather than a search by type name.
+  static size_t NewServiceIndex();
+  template <class T>
+  static size_t ServiceIndex() {
+    static const size_t index = NewServiceIndex();
+    return index;
+  }
   void Register(Component& component);
   void Unregister(Component& component);
   // Destroyed components and objects leave holes in their lists; these close them.
@@ -232,7 +241,7 @@ class Runtime {
   RuntimeConfig _config;
   Runtime* _previous = nullptr;
   ScreenState _screen;
-  std::map<std::type_index, std::shared_ptr<void>> _services;
+  std::vector<void*> _servicesByIndex;  // by ServiceIndex; null where none was made
   std::vector<std::shared_ptr<void>> _serviceOrder;  // destroyed in reverse order of creation
   TimeState _time;
   RandomGenerator _random;
@@ -255,6 +264,7 @@ class Runtime {
   std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
   size_t _registryHoles = 0;
   std::vector<GameObject*> _destroyQueue;
+  std::vector<GameObject*> _destroyedBranch;  // DestroyNow's list, kept for the next one
   std::vector<Ref<Component>> _walkedComponents;
   std::vector<Ref<GameObject>> _walkedChildren;
   std::vector<Component*> _componentDestroyQueue;

@@ -60,7 +60,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   _owner.OnParentChanging(parent);
   DetachFromParent();
   _parent = parent;
-  if (parent != nullptr) parent->_children.push_back(this);
+  if (parent != nullptr) {
+    // A model's parts come several to a parent: one allocation for them, not one per doubling.
+    if (parent->_children.empty()) parent->_children.reserve(FewChildren);
+    parent->_children.push_back(this);
+  }
   Moved();
   _owner.RefreshActiveInHierarchy();
   if (kept) {

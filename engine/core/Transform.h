@@ -98,6 +98,8 @@ class Transform {
     Moved();
   }
 
+  static constexpr size_t FewChildren = 4;
+
   GameObject& _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;

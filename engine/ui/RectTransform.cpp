@@ -73,6 +73,17 @@ void RectTransform::SetSizeDelta(Vector2 size) {
   UpdateBranch();
 }
 
+void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
+                                 Vector2 anchoredPosition) {
+  _anchorMin = anchorMin;
+  _anchorMax = anchorMax;
+  _pivot = pivot;
+  _sizeDelta = size;
+  LayoutChanged();
+  UpdateBranch();
+  SetAnchoredPosition(anchoredPosition);
+}
+
 // A screen canvas takes the screen's size in its own units.
 void RectTransform::CoverScreen(Vector2 size) {
   if (_anchorMin == Vector2::Zero() && _anchorMax == Vector2::Zero() && _pivot == Vector2{0.5f, 0.5f} &&

@@ -41,6 +41,9 @@ class RectTransform : public Component {
   void SetSizeDelta(Vector2 size);
   Vector2 AnchoredPosition() const;
   void SetAnchoredPosition(Vector2 position);
+  // Anchors, pivot and size at once, then the anchored position: the branch
+  // is laid out once, for the final rectangle, instead of once per setter.
+  void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size, Vector2 anchoredPosition);
 
   // In the element's own units, relative to its pivot.
   Rect GetRect() const;

@@ -28,6 +28,13 @@ class Recorder : public Component {
   std::string _tag;
 };
 
+// Its hooks are all Recorder's: the engine calls hooks a class inherits from
+// any class between it and Component.
+class InheritingRecorder : public Recorder {
+ public:
+  InheritingRecorder() : Recorder("I") {}
+};
+
 class Thrower : public Component {
  public:
   void Update() override { throw ArgumentException("bad argument text"); }
@@ -122,6 +129,16 @@ TEST_F(LifecycleTest, QuitNotifiesEveryComponentBeforeAnyIsDestroyed) {
   EXPECT_EQ(g_calls[3], "B.Quit");
   EXPECT_EQ(g_calls[4], "A.OnDisable");
   EXPECT_TRUE(runtime->HasQuit());
+}
+
+TEST_F(LifecycleTest, HooksInheritedFromAClassBetweenAComponentAndComponentRun) {
+  GameObject* object = Make();
+  object->AddComponent<InheritingRecorder>();
+  object->AddComponent<Component>();  // has no hook at all: nothing to call
+  Step();
+  runtime->Destroy(object);
+  Step();
+  EXPECT_EQ(g_calls, (Calls{"I.Awake", "I.OnEnable", "I.Start", "I.Update", "I.Update", "I.OnDisable", "I.OnDestroy"}));
 }
 
 }  // namespace

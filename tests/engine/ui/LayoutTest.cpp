@@ -92,6 +92,30 @@ TEST_F(LayoutTest, StretchedAnchorsFollowTheParentsSize) {
   EXPECT_EQ(bar.AnchoredPosition(), (Vector2{0, 30}));
 }
 
+// Setting a placement at once lays the element out where the setters one by one would.
+TEST_F(LayoutTest, APlacementSetAtOnceEqualsItsSettersInTurn) {
+  struct Placement {
+    Vector2 anchorMin, anchorMax, pivot, size, position;
+  };
+  Canvas* canvas = MakeCanvas();
+  RectTransform& panel = MakeImage("Panel", *canvas, {30, -40}, {600, 400})->rectTransform();
+  for (const Placement& p : {Placement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                             Placement{{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -20}},
+                             Placement{{0, 0}, {1, 0}, {0.5f, 0}, {-40, 200}, {0, 30}},
+                             Placement{{0.2f, 0.3f}, {0.7f, 0.9f}, {0.1f, 0.8f}, {12, -6}, {5.5f, -7.25f}}}) {
+    RectTransform& inTurn = MakeImage("InTurn", panel, {0, 0})->rectTransform();
+    inTurn.SetAnchors(p.anchorMin, p.anchorMax);
+    inTurn.SetPivot(p.pivot);
+    inTurn.SetSizeDelta(p.size);
+    inTurn.SetAnchoredPosition(p.position);
+    RectTransform& atOnce = MakeImage("AtOnce", panel, {0, 0})->rectTransform();
+    atOnce.SetPlacement(p.anchorMin, p.anchorMax, p.pivot, p.size, p.position);
+    EXPECT_EQ(atOnce.transform().LocalPosition(), inTurn.transform().LocalPosition());
+    EXPECT_EQ(atOnce.AnchoredPosition(), inTurn.AnchoredPosition());
+    EXPECT_EQ(atOnce.GetWorldCorners(), inTurn.GetWorldCorners());
+  }
+}
+
 TEST_F(LayoutTest, TheScalerKeepsTheLayoutAtTwoScreenSizes) {
   Canvas* canvas = MakeCanvas();
   auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
