@@ -33,31 +33,45 @@ class Pools {
   }
 
   void* Take(std::size_t size) {
-    FreePlace*& head = _free[ClassOf(size)];
-    if (head == nullptr) Refill(head, PlaceSize(size));
-    FreePlace* place = head;
-    head = place->next;
-    return place;
+    SizeClass& sizeClass = _classes[ClassOf(size)];
+    if (FreePlace* place = sizeClass.free; place != nullptr) {
+      sizeClass.free = place->next;
+      return place;
+    }
+    return sizeClass.Carve(PlaceSize(size));
   }
 
   void Give(void* place, std::size_t size) {
-    FreePlace*& head = _free[ClassOf(size)];
-    head = new (place) FreePlace{head};
+    SizeClass& sizeClass = _classes[ClassOf(size)];
+    sizeClass.free = new (place) FreePlace{sizeClass.free};
   }
 
  private:
   Pools() = default;
   static std::size_t ClassOf(std::size_t size) { return (std::max<std::size_t>(size, 1) + Granule - 1) / Granule - 1; }
   static std::size_t PlaceSize(std::size_t size) { return (ClassOf(size) + 1) * Granule; }
-  // A new block's places are listed in address order, so objects made one
-  // after another lie side by side.
-  static void Refill(FreePlace*& head, std::size_t placeSize) {
-    const std::size_t count = std::max<std::size_t>(BlockBytes / placeSize, 1);
-    auto* block = static_cast<std::byte*>(::operator new(count * placeSize));
-    for (std::size_t i = count; i-- > 0;) head = new (block + i * placeSize) FreePlace{head};
-  }
 
-  std::array<FreePlace*, LargestPooled / Granule> _free{};
+  // Places freed for reuse, and the rest of the newest block, handed out in
+  // address order so that objects made one after another lie side by side.
+  // A block's pages are touched only as its places are first used.
+  struct SizeClass {
+    FreePlace* free = nullptr;
+    std::byte* unused = nullptr;
+    std::byte* end = nullptr;
+
+    void* Carve(std::size_t placeSize) {
+      if (unused == end) {
+        const std::size_t count = std::max<std::size_t>(BlockBytes / placeSize, 1);
+        unused = static_cast<std::byte*>(::operator new(count * placeSize));
+        end = unused + count * placeSize;
+      }
+      void* place = unused;
+      unused += placeSize;
+      return place;
+    }
+  };
+
+  std::array<SizeClass, LargestPooled / Granule> _classes{};
 };
 
 }  // namespace
