@@ -76,8 +76,8 @@ class Object {
   static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
   static void operator delete(void* place, std::size_t size) { ObjectStorage::Release(place, size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* place, std::size_t size, std::align_val_t alignment) {
-    ::operator delete(place, size, alignment);
+  static void operator delete(void* place, std::size_t, std::align_val_t alignment) {
+    ::operator delete(place, alignment);
   }
 
   ObjectId Id() const { return {_slot, ObjectSlots::Table().Generation(_slot)}; }

@@ -86,7 +86,7 @@ void* ObjectStorage::Allocate(std::size_t size) {
 void ObjectStorage::Release(void* place, std::size_t size) {
   if (place == nullptr) return;
   if (!Pooled || size > LargestPooled) {
-    ::operator delete(place, size);
+    ::operator delete(place);
     return;
   }
   Pools::Shared().Give(place, size);
