@@ -66,27 +66,21 @@ class Component : public Object {
   bool HasHook(LifecycleHook hook) const { return (_hooks & static_cast<std::uint8_t>(hook)) != 0; }
   template <class T> static constexpr std::uint8_t HooksOf() {
     using Inherited = void (Component::*)();
-    auto has = [](bool overridden, LifecycleHook hook) {
-      return overridden ? static_cast<std::uint8_t>(hook) : std::uint8_t{0};
-    };
     return static_cast<std::uint8_t>(
-        has(!std::is_same_v<decltype(&T::Awake), Inherited>, LifecycleHook::Awake) |
-        has(!std::is_same_v<decltype(&T::OnEnable), Inherited>, LifecycleHook::OnEnable) |
-        has(!std::is_same_v<decltype(&T::Start), Inherited>, LifecycleHook::Start) |
-        has(!std::is_same_v<decltype(&T::Update), Inherited>, LifecycleHook::Update) |
-        has(!std::is_same_v<decltype(&T::OnDisable), Inherited>, LifecycleHook::OnDisable) |
-        has(!std::is_same_v<decltype(&T::OnDestroy), Inherited>, LifecycleHook::OnDestroy));
+        FlagIf(!std::is_same_v<decltype(&T::Awake), Inherited>, LifecycleHook::Awake) |
+        FlagIf(!std::is_same_v<decltype(&T::OnEnable), Inherited>, LifecycleHook::OnEnable) |
+        FlagIf(!std::is_same_v<decltype(&T::Start), Inherited>, LifecycleHook::Start) |
+        FlagIf(!std::is_same_v<decltype(&T::Update), Inherited>, LifecycleHook::Update) |
+        FlagIf(!std::is_same_v<decltype(&T::OnDisable), Inherited>, LifecycleHook::OnDisable) |
+        FlagIf(!std::is_same_v<decltype(&T::OnDestroy), Inherited>, LifecycleHook::OnDestroy));
   }
   // Known from the class alone, so it is worked out once, when one is added.
   template <class T> static constexpr std::uint8_t TriggerHandlersOf() {
     using Inherited = void (Component::*)(Collider&);
-    auto handled = [](bool overridden, TriggerMessage message) {
-      return overridden ? static_cast<std::uint8_t>(message) : std::uint8_t{0};
-    };
     return static_cast<std::uint8_t>(
-        handled(!std::is_same_v<decltype(&T::OnTriggerEnter), Inherited>, TriggerMessage::Enter) |
-        handled(!std::is_same_v<decltype(&T::OnTriggerStay), Inherited>, TriggerMessage::Stay) |
-        handled(!std::is_same_v<decltype(&T::OnTriggerExit), Inherited>, TriggerMessage::Exit));
+        FlagIf(!std::is_same_v<decltype(&T::OnTriggerEnter), Inherited>, TriggerMessage::Enter) |
+        FlagIf(!std::is_same_v<decltype(&T::OnTriggerStay), Inherited>, TriggerMessage::Stay) |
+        FlagIf(!std::is_same_v<decltype(&T::OnTriggerExit), Inherited>, TriggerMessage::Exit));
   }
 
  private:
@@ -104,6 +98,11 @@ class Component : public Object {
   bool _destroyPending = false;
   std::uint8_t _triggerHandlers = 0;
   std::uint8_t _hooks = 0;
+
+  // The flag's bit when the class overrides the hook it stands for.
+  template <class Flag> static constexpr std::uint8_t FlagIf(bool overridden, Flag flag) {
+    return overridden ? static_cast<std::uint8_t>(flag) : std::uint8_t{0};
+  }
 };
 
 }  // namespace Engine
