@@ -14,7 +14,7 @@
 
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
-#include "app/autoplay/BattlePlan.h"
+#include "bench/LevelBoard.h"
 #include "content/GameConfig.h"
 #include "content/GameContent.h"
 #include "content/templates/GameTemplates.h"
@@ -24,16 +24,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/SettingsStore.h"
 #include "game/battle/ai/CombatTasks.h"
-#include "game/progress/CurrencyPrefs.h"
-#include "game/progress/CustomPrefs.h"
-#include "game/progress/MergeUnitsList.h"
-#include "game/progress/MergeUnitsListFormat.h"
-#include "game/progress/SaveLoadSystem.h"
 #include "game/settings/Localizator.h"
-#include "game/tutorials/FightTutorial.h"
-#include "game/tutorials/MergeTutorial.h"
 #include "game/shell/Singleton.h"
 #include "tests/game/battlecontent/BattleArena.h"
 
@@ -156,39 +148,12 @@ void WholeBattle(benchmark::State& state) {
   state.counters["x real time"] = benchmark::Counter(simulated / spent);
 }
 
-// The board the bot brings to level 10 (strength 67, as its balance runs
-// measure), and the bot's sweeps for its reserves: strongest kind first.
-struct LevelBoard {
-  int level;
-  std::vector<MergeUnitData> stacks;
-  nlohmann::ordered_json reserves;
-};
-
-LevelBoard BoardForLevel10() {
-  using W = WarriorType;
-  return {10,
-          {{0, 1, 2, W::Giant}, {1, 3, 3, W::Swordman}, {2, 2, 3, W::Swordman}, {3, 1, 3, W::Swordman},
-           {4, 3, 2, W::Archer}, {5, 2, 3, W::Archer}},
-          {{"Giant", 2}, {"Swordman", 9}, {"Archer", 5}}};
-}
-
-std::string BotSweeps(nlohmann::ordered_json reserves) {
-  nlohmann::ordered_json battle{{"reserves", std::move(reserves)}};
-  std::string lines;
-  for (int done = 0;; ++done) {
-    const std::string line = Autoplay::BattlePlan(battle, done).NextDeployment();
-    if (line.empty()) return lines;
-    lines += line;
-    battle["reserves"][line.substr(6, line.find(' ', 6) - 6)] = 0;
-  }
-}
-
 // The battle of a level as a player meets it: the whole game booted
 // headless over a save of the board the bot reaches there, the battle button
 // pressed, the level's castle, the bot's held-pointer sweeps, and the game's
 // own frame loop until the outcome. Timed from the press of the button.
 void LevelBattle(benchmark::State& state) {
-  const LevelBoard board = BoardForLevel10();
+  const BenchLevels::LevelBoard board = BenchLevels::BoardForLevel10();
   double simulated = 0, spent = 0, frames = 0;
   std::unique_ptr<ServiceTimers> lastServices;
   for (auto _ : state) {
@@ -196,12 +161,7 @@ void LevelBattle(benchmark::State& state) {
     std::filesystem::remove_all(config.persistentDataPath);
     Engine::Runtime runtime(config);
     auto services = std::make_unique<ServiceTimers>(runtime);
-    Engine::Settings::SetInt(Vantor::Merge::MergeTutorial::KEY_TUTORIAL, Vantor::Merge::MergeTutorial::COUNT_TUTORIALS);
-    CustomPrefs::SetBool(Vantor::Fight::FightTutorial::FightTutorialShown, true);
-    Engine::Settings::SetInt(Prefs::LevelLoadPrefs::CompletedLevels, board.level);
-    MergeUnitsList list;
-    for (const MergeUnitData& stack : board.stacks) list.AddUnitData(stack);
-    SaveLoadSystem::SaveLoadSystem<MergeUnitsList>("MergeData").SaveData(list);
+    BenchLevels::SaveProgressFor(board);
     Content::GameConfig game;
     game.analyticIsActive = false;
     Content::Boot(runtime, game);
@@ -212,7 +172,7 @@ void LevelBattle(benchmark::State& state) {
     services->Reset();
     const std::uint64_t firstFrame = runtime.TimeData().frameCount;
     const auto start = Clock::now();
-    const std::string script = "click BattleButton\nwait 1\n" + BotSweeps(board.reserves) + "wait-outcome 300\n";
+    const std::string script = "click BattleButton\nwait 1\n" + BenchLevels::BotSweeps(board.reserves) + "wait-outcome 300\n";
     Automation::ScriptRunner battle(runtime, Automation::ScriptParser::Parse(script), toTheBoard);
     battle.RunToEnd(FrameTime);
     spent += std::chrono::duration<double>(Clock::now() - start).count();

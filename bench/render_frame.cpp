@@ -17,10 +17,12 @@
 
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
+#include "bench/LevelBoard.h"
 #include "content/GameContent.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/WarriorTemplates.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SettingsStore.h"
@@ -231,6 +233,33 @@ BENCHMARK(BM_BattleOf300GameWarriorsFrameMultisampled)
     ->Arg(0)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// The battle of level 10 as a player meets it: the game booted over the
+// board the bot brings there, the bot's warriors deployed, and the fight
+// five seconds on.
+void MeasureLevelBattle(benchmark::State& state, int samples = 1) {
+  Debug::SetLevel(LogLevel::Warning);  // every strike is logged; the log's own cost is not the frame's
+  RenderBench bench(static_cast<int>(state.range(0)), samples);
+  const BenchLevels::LevelBoard board = BenchLevels::BoardForLevel10();
+  BenchLevels::SaveProgressFor(board);
+  const std::string script =
+      "wait 4\nclick BattleButton\nwait 1\n" + BenchLevels::BotSweeps(board.reserves) + "wait 5\n";
+  Automation::ScriptRunner runner(bench.runtime(), Automation::ScriptParser::Parse(script), {.quitWhenDone = false});
+  Content::Boot(bench.runtime());
+  while (runner.GetStatus() == Automation::ScriptRunner::Status::Running) bench.Frame();
+  if (runner.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(runner.Failure().c_str());
+  bench.Measure(state);
+}
+
+// A fixed number of frames, so that every run measures the same stretch of the fight.
+void BM_LevelBattleFrame(benchmark::State& state) { MeasureLevelBattle(state); }
+BENCHMARK(BM_LevelBattleFrame)->ArgName("threads")->Arg(2)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// As the window draws it, with its samples per pixel.
+void BM_LevelBattleFrameMultisampled(benchmark::State& state) {
+  MeasureLevelBattle(state, Platform::WindowOptions().samples);
+}
+BENCHMARK(BM_LevelBattleFrameMultisampled)->ArgName("threads")->Arg(2)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 // A board of engine primitives: 16 cells, five three-part figures, a label and buttons.
 void BM_MergeBoardFrame(benchmark::State& state) {

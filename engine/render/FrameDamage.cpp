@@ -1,9 +1,10 @@
 #include "engine/render/FrameDamage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
-#include "engine/render/GroundShadow.h"
 
 namespace Engine::Render {
 namespace {
@@ -32,9 +33,8 @@ void ForEachChange(std::span<const T> before, std::span<const T> after, Differs 
 }
 
 void AddMesh(ScreenArea& area, const Matrix4x4& toClip, const DrawnFrame& frame, size_t index) {
-  const Sphere& reach = frame.meshReach[index];
-  area.AddSphere(toClip, reach);
-  if (frame.list.meshes[index].castsShadow) area.AddSphere(toClip, ShadowReach(frame.list.lighting, reach));
+  area.AddSphere(toClip, frame.meshReach[index]);
+  area.AddSphere(toClip, frame.shadowReach[index]);
 }
 
 std::span<const UiVertex> Triangle(const UiLayer& layer, size_t index) {
@@ -85,8 +85,47 @@ bool SameWhole(const DrawnFrame& before, const DrawnFrame& after) {
   const DrawList& a = before.list;
   const DrawList& b = after.list;
   return before.width == after.width && before.height == after.height && a.view.m == b.view.m &&
-         a.projection.m == b.projection.m && a.clearColor == b.clearColor && a.lighting == b.lighting &&
-         before.opaqueOrder == after.opaqueOrder;
+         a.projection.m == b.projection.m && a.clearColor == b.clearColor && a.lighting == b.lighting;
+}
+
+// The opaque order with only the geometries in `kept` (sorted).
+std::vector<std::uint64_t> OnlyThe(const std::vector<std::uint64_t>& kept, const std::vector<std::uint64_t>& order) {
+  std::vector<std::uint64_t> only;
+  for (std::uint64_t geometry : order)
+    if (std::ranges::binary_search(kept, geometry)) only.push_back(geometry);
+  return only;
+}
+
+// An instance left where it was: its geometry, and the pixels it can draw.
+struct StillFigure {
+  std::uint64_t geometry;
+  ScreenRect rect;
+};
+
+// Where figures left in place meet figures of a geometry that swapped turns
+// with theirs between the two orders; `figures` sorted by geometry. A
+// geometry in only one of the orders has no figure left in place that is
+// seen (it would be seen in both), so it meets nothing.
+ScreenRect WhereSwappedTurnsMeet(const std::vector<StillFigure>& figures, const std::vector<std::uint64_t>& before,
+                                 const std::vector<std::uint64_t>& after) {
+  struct Turns {
+    std::uint64_t geometry;
+    std::ptrdiff_t after;
+  };
+  std::vector<Turns> turns;  // in the order before
+  for (std::uint64_t geometry : before)
+    if (const auto at = std::ranges::find(after, geometry); at != after.end()) turns.push_back({geometry, at - after.begin()});
+  const auto figuresOf = [&](std::uint64_t geometry) {
+    return std::ranges::equal_range(figures, geometry, {}, &StillFigure::geometry);
+  };
+  ScreenRect met;
+  for (size_t i = 0; i < turns.size(); ++i)
+    for (size_t j = i + 1; j < turns.size(); ++j) {
+      if (turns[i].after < turns[j].after) continue;
+      for (const StillFigure& one : figuresOf(turns[i].geometry))
+        for (const StillFigure& other : figuresOf(turns[j].geometry)) met = Union(met, Intersection(one.rect, other.rect));
+    }
+  return met;
 }
 }  // namespace
 
@@ -94,17 +133,41 @@ ScreenRect ChangedArea(const DrawnFrame& before, const DrawnFrame& after) {
   ScreenArea area(after.width, after.height);
   if (!SameWhole(before, after)) return ScreenRect::Whole(after.width, after.height);
   const Matrix4x4 viewProjection = after.list.projection * after.list.view;
+  std::vector<bool> changed(after.list.meshes.size(), false);
   ForEachChange<MeshInstance>(before.list.meshes, after.list.meshes, [&](size_t i, size_t j) {
     if (i != None) AddMesh(area, viewProjection, before, i);
-    if (j != None) AddMesh(area, viewProjection, after, j);
+    if (j != None) {
+      AddMesh(area, viewProjection, after, j);
+      changed[j] = true;
+    }
   });
+  // Where two figures left in place draw at one depth, the one drawn last
+  // shows: if their geometries swapped turns, that pixel is drawn again.
+  std::vector<std::uint64_t> stillGeometries;
+  for (size_t j = 0; j < changed.size(); ++j)
+    if (!changed[j]) stillGeometries.push_back(after.meshGeometry[j]);
+  std::ranges::sort(stillGeometries);
+  const std::vector<std::uint64_t> stillBefore = OnlyThe(stillGeometries, before.opaqueOrder);
+  const std::vector<std::uint64_t> stillAfter = OnlyThe(stillGeometries, after.opaqueOrder);
+  ScreenRect swapped;
+  if (stillBefore != stillAfter) {
+    std::vector<StillFigure> still;
+    for (size_t j = 0; j < changed.size(); ++j) {
+      if (changed[j]) continue;
+      ScreenArea drawn(after.width, after.height);
+      drawn.AddSphere(viewProjection, after.meshReach[j]);
+      still.push_back({after.meshGeometry[j], drawn.Rect()});
+    }
+    std::ranges::stable_sort(still, {}, &StillFigure::geometry);
+    swapped = WhereSwappedTurnsMeet(still, stillBefore, stillAfter);
+  }
   if (before.list.particles != after.list.particles) {
     AddParticles(area, viewProjection, before.list.particles);
     AddParticles(area, viewProjection, after.list.particles);
   }
   AddLayerChanges(area, viewProjection, before.list.worldCanvases, after.list.worldCanvases);
   AddLayerChanges(area, Matrix4x4::Identity(), before.list.screenCanvases, after.list.screenCanvases);
-  return area.Rect();
+  return Union(area.Rect(), swapped);
 }
 
 }  // namespace Engine::Render

@@ -10,6 +10,8 @@ ScreenRect PartialRedraw::Draw(const DrawList& list, int width, int height) {
   _renderer.Prepare(list);
   _next.list = list;
   _next.meshReach = _renderer.MeshReach();
+  _next.shadowReach = _renderer.MeshShadowReach();
+  _next.meshGeometry = _renderer.MeshGeometries();
   _next.opaqueOrder = _renderer.OpaqueOrder();
   _next.width = width;
   _next.height = height;

@@ -29,6 +29,10 @@ void Renderer::Prepare(const DrawList& list) { _passes->lit.Prepare(list, _passe
 
 const std::vector<Sphere>& Renderer::MeshReach() const { return _passes->lit.Reach(); }
 
+const std::vector<Sphere>& Renderer::MeshShadowReach() const { return _passes->lit.ShadowsReach(); }
+
+const std::vector<std::uint64_t>& Renderer::MeshGeometries() const { return _passes->lit.Geometries(); }
+
 const std::vector<std::uint64_t>& Renderer::OpaqueOrder() const { return _passes->lit.OpaqueOrder(); }
 
 void Renderer::DrawPrepared(const DrawList& list, int width, int height, ScreenRect area) {

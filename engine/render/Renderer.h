@@ -26,8 +26,12 @@ class Renderer {
   // Draws the list last prepared, only within `area`: the rest of the bound
   // framebuffer keeps its pixels. Inside it, the pixels are those a whole draw gives.
   void DrawPrepared(const DrawList& list, int width, int height, ScreenRect area);
-  // Per mesh instance of the list last prepared: the ball round everything it draws.
+  // Per mesh instance of the list last prepared: the ball round what it
+  // draws of itself, and round its shadow; none for what is not seen.
   const std::vector<Sphere>& MeshReach() const;
+  const std::vector<Sphere>& MeshShadowReach() const;
+  // Per mesh instance of the list last prepared: the geometry it draws with.
+  const std::vector<std::uint64_t>& MeshGeometries() const;
   // The geometries of the opaque instances in the order they are drawn.
   const std::vector<std::uint64_t>& OpaqueOrder() const;
   // The GL draw calls the last Draw issued.

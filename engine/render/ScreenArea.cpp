@@ -8,6 +8,19 @@ namespace {
 constexpr float NearestDepth = 1e-4f;
 }  // namespace
 
+ScreenRect Union(const ScreenRect& one, const ScreenRect& other) {
+  if (one.Empty()) return other;
+  if (other.Empty()) return one;
+  return {std::min(one.left, other.left), std::min(one.bottom, other.bottom), std::max(one.right, other.right),
+          std::max(one.top, other.top)};
+}
+
+ScreenRect Intersection(const ScreenRect& one, const ScreenRect& other) {
+  const ScreenRect both{std::max(one.left, other.left), std::max(one.bottom, other.bottom),
+                        std::min(one.right, other.right), std::min(one.top, other.top)};
+  return both.Empty() ? ScreenRect{} : both;
+}
+
 void ScreenArea::AddPoint(const Matrix4x4& toClip, Vector3 point) {
   if (_everything) return;
   const auto row = [&](int r) {

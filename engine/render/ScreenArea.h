@@ -21,6 +21,11 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
+// The smallest rectangle holding both.
+ScreenRect Union(const ScreenRect& one, const ScreenRect& other);
+// The pixels in both; empty when they do not meet.
+ScreenRect Intersection(const ScreenRect& one, const ScreenRect& other);
+
 // A ball in the world that holds everything a shape draws; a negative radius
 // when it draws nothing.
 struct Sphere {

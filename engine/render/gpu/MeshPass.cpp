@@ -165,6 +165,8 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
   _casters.clear();
   _nearest.clear();
   _reach.assign(list.meshes.size(), Sphere{});
+  _shadowReach.assign(list.meshes.size(), Sphere{});
+  _geometries.assign(list.meshes.size(), NoGeometry);
   _opaqueOrder.clear();
   const ViewVolume view(list.projection * list.view);
   for (size_t i = 0; i < list.meshes.size(); ++i) {
@@ -174,6 +176,7 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     // Every instance is resolved and counted in its geometry's nearest depth,
     // seen or not, so that what is left out changes nothing in the order of the rest.
     const MeshCache::Geometry& geometry = cache.Resolve(*instance.mesh, instance.subMesh);
+    _geometries[i] = geometry.order;
     // The camera looks down -z in view space: the larger the depth, the nearer.
     const float depth = list.view.MultiplyPoint3x4(instance.model.MultiplyPoint3x4(Vector3::Zero())).z;
     const bool opaque = instance.color.a >= OpaqueAlpha;
@@ -183,10 +186,11 @@ void MeshPass::Prepare(const DrawList& list, MeshCache& cache) {
     }
     const Sphere reach{instance.model.MultiplyPoint3x4(geometry.boundsCentre),
                        geometry.boundsRadius * LargestScale(instance.model)};
-    _reach[i] = reach;
     const bool seen = view.MayShow(reach.centre, reach.radius);
     const Sphere shadow = ShadowReach(list.lighting, reach);
     const bool shadowSeen = instance.castsShadow && view.MayShow(shadow.centre, shadow.radius);
+    if (seen) _reach[i] = reach;
+    if (shadowSeen) _shadowReach[i] = shadow;
     if (!seen && !shadowSeen) continue;
     const size_t index = _prepared.size();
     _prepared.push_back({&geometry, depth});

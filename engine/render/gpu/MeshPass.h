@@ -26,10 +26,16 @@ class MeshPass {
   void Prepare(const DrawList& list, MeshCache& cache);
   // Draws the list last prepared; returns the draw calls issued.
   int Draw(const DrawList& list, MeshCache& cache);
-  // Per instance of the list last prepared: the ball round everything it draws.
+  // Per instance of the list last prepared: the ball round what it draws of
+  // itself, and round its shadow; none for what the camera cannot see.
   const std::vector<Sphere>& Reach() const { return _reach; }
+  const std::vector<Sphere>& ShadowsReach() const { return _shadowReach; }
+  // Per instance of the list last prepared: the order key of the geometry it
+  // draws with, or NoGeometry when it draws nothing.
+  const std::vector<std::uint64_t>& Geometries() const { return _geometries; }
   // The geometries of the opaque instances in the order they are drawn.
   const std::vector<std::uint64_t>& OpaqueOrder() const { return _opaqueOrder; }
+  static constexpr std::uint64_t NoGeometry = static_cast<std::uint64_t>(-1);
 
  private:
   struct Prepared {
@@ -57,6 +63,8 @@ class MeshPass {
   std::vector<float> _runData;
   std::unordered_map<const MeshCache::Geometry*, float> _nearest;
   std::vector<Sphere> _reach;
+  std::vector<Sphere> _shadowReach;
+  std::vector<std::uint64_t> _geometries;
   std::vector<std::uint64_t> _opaqueOrder;  // the view depth of each opaque geometry's nearest instance
 };
 

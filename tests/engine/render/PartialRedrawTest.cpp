@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/graphics/MeshFactory.h"
 #include "engine/platform/FrameTarget.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/PartialRedraw.h"
@@ -26,6 +27,10 @@ class PartialRedrawTest : public Testing::BoxSceneFixture {
     if (IsSkipped()) return;
     AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, Color(0.5f, 0.7f, 0.4f), false);
     for (int x = -2; x <= 2; ++x) AddBox({x * 1.6f, 0.6f, 0}, Vector3::One() * 0.8f, Color(0.8f, 0.3f, 0.2f));
+    // Shapes of their own behind the boxes: a ball, and two pillars.
+    AddFigure(*ball, FarBehind(0), Color(0.3f, 0.5f, 0.9f));
+    AddFigure(*pillar, FarBehind(2), Color(0.9f, 0.9f, 0.3f));
+    AddFigure(*pillar, FarBehind(-2), Color(0.9f, 0.9f, 0.3f));
     list.particles.push_back({{-3, 2, 2}, 0.6f, Color(1, 0.9f, 0.1f)});
     UiLayer marking;
     AddQuad(marking, {1, 0.02f, -2}, {2, 0, 1}, Color(1, 1, 1, 0.5f));
@@ -54,11 +59,21 @@ class PartialRedrawTest : public Testing::BoxSceneFixture {
       layer.vertices.push_back({p, {-1, -1}, color});
   }
 
+  void AddFigure(const Engine::Mesh& mesh, Vector3 at, Color color) {
+    list.meshes.push_back({&mesh, 0, Placed(at), color, true, Color::Black(), false, mesh.Id(), mesh.Version()});
+  }
+  static Matrix4x4 Placed(Vector3 at) { return Matrix4x4::TRS(at, Quaternion(), Vector3::One()); }
+  static Vector3 FarBehind(float x) { return {x, 0.5f, 6}; }
+  // Nearer the camera than any box.
+  static Vector3 InFront(float x) { return {x, 0.5f, -4}; }
+
   static Engine::Platform::FramePixels Read(FrameTarget& target) {
     target.BindForReading();
     return Engine::Platform::ScreenCapture::Read(Width, Height);
   }
 
+  std::shared_ptr<Engine::Mesh> ball = Engine::MeshFactory::Sphere(0.5f, 12, 8);
+  std::shared_ptr<Engine::Mesh> pillar = Engine::MeshFactory::Capsule(0.3f, 1.0f, 8);
   std::unique_ptr<FrameTarget> kept;
   std::unique_ptr<FrameTarget> whole;
 };
@@ -84,6 +99,8 @@ TEST_F(PartialRedrawTest, EachFrameDrawnWhereItChangedShowsWhatAWholeDrawShows) 
       {"a marking on the ground moves", [&] { list.worldCanvases[0].transform = Matrix4x4::TRS({0.5f, 0, 0.5f}, {}, Vector3::One()); },
        false},
       {"a particle drifts", [&] { list.particles[0].position.y += 0.4f; }, false},
+      {"the only ball comes in front of the boxes", [&] { list.meshes[6].model = Placed(InFront(-1)); }, false},
+      {"one of two pillars comes in front of the boxes", [&] { list.meshes[8].model = Placed(InFront(1)); }, false},
       {"an object is removed", [&] { list.meshes.erase(list.meshes.begin() + 3); }, false},
       {"an object is added", [&] { AddBox({-4, 0.5f, -2}, Vector3::One(), Color(0.2f, 0.4f, 0.9f)); }, false},
       {"the camera moves",
