@@ -18,8 +18,9 @@ echo "soak: $levels levels under the sanitizers in $folder"
 
 # The sanitizer keeps freed memory in quarantine, up to 256 MB by default, filling it over the first
 # few dozen levels: a small one fills within the first level, so that the peaks compare what the
-# game itself holds. Leaks are still reported at exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16}"
+# game itself holds. Leaks are still reported at exit. The thread-local blocks of libraries loaded
+# at run time are not intercepted: GCC 12's runtime can misread one and crash the leak checker.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
 status=0
 "$root/build/asan/app/mergesiege" autoplay --levels "$levels" --json --check-saves --data-dir "$folder/data" \
