@@ -31,7 +31,7 @@ float ClipTime(const AnimatorState& state, double normalizedTime) {
 LocalPose PoseOf(const AnimatorState* state, double normalizedTime, const std::string& path, const LocalPose& rest) {
   if (state == nullptr || !state->clip) return rest;
   const ClipTrack* track = state->clip->FindTrack(path);
-  return track != nullptr ? AnimationClip::Sample(*track, ClipTime(*state, normalizedTime), rest) : rest;
+  return track != nullptr ? state->clip->Sample(*track, ClipTime(*state, normalizedTime), rest) : rest;
 }
 
 bool Poses(const AnimatorState* state, const std::string& path) {
