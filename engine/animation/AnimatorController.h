@@ -3,7 +3,6 @@
 // and layers of states with their lengths, loop flags, procedural clips and
 // timed events, linked by transitions on parameter conditions. Content builds
 // one per model kind and shares it between the animators of that kind.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/NamedValues.h"
 
 namespace Engine {
 
@@ -71,7 +71,7 @@ class AnimatorController {
     AnimatorParameterType type;
     bool defaultValue;
   };
-  std::map<std::string, Parameter, std::less<>> _parameters;
+  NamedValues<Parameter> _parameters;
   std::vector<AnimatorLayer> _layers;
 };
 
