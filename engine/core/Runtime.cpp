@@ -135,16 +135,28 @@ void Runtime::StartPendingComponents() {
   // one registered since, then those that a Start adds. Without the last one
   // seen (destroyed, or none yet) the pass looks at the whole registry.
   size_t next = 0;
-  _waitingSeen.clear();
+  size_t stillWaiting = 0;
   if (const Component* last = _lastSeenByStart.Get()) {
     next = last->_registrySlot + 1;
-    _waitingSeen.swap(_waitingToStart);
+    // A Start here adds to the registry, never to this list.
+    for (const Ref<Component>& waiting : _waitingToStart) {
+      Component* c = waiting.Get();
+      if (c == nullptr) continue;
+      if (IsDueToStart(*c))
+        StartComponent(*c);
+      else
+        _waitingToStart[stillWaiting++] = waiting;
+    }
   }
-  _waitingToStart.clear();
-  for (const Ref<Component>& component : _waitingSeen)
-    if (Component* c = component.Get()) StartIfDue(*c);
-  for (; next < _registry.size(); ++next)
-    if (Component* c = _registry[next]) StartIfDue(*c);
+  _waitingToStart.resize(stillWaiting);
+  for (; next < _registry.size(); ++next) {
+    Component* c = _registry[next];
+    if (c == nullptr || c->_started) continue;
+    if (IsDueToStart(*c))
+      StartComponent(*c);
+    else
+      _waitingToStart.emplace_back(c);
+  }
   _lastSeenByStart = _registry.empty() ? nullptr : _registry.back();
   if (_startedNow.empty()) return;
   // Those started now join the ticking ones where the registry has them.
@@ -159,12 +171,11 @@ void Runtime::StartPendingComponents() {
   std::inplace_merge(_ticking.begin(), _ticking.begin() + ticked, _ticking.end(), bySlot);
 }
 
-void Runtime::StartIfDue(Component& component) {
-  if (component._started) return;
-  if (!component._awakened || component._destroyPending || !component.IsActiveAndEnabled()) {
-    _waitingToStart.emplace_back(&component);
-    return;
-  }
+bool Runtime::IsDueToStart(const Component& component) {
+  return component._awakened && !component._destroyPending && component.IsActiveAndEnabled();
+}
+
+void Runtime::StartComponent(Component& component) {
   component._started = true;
   if (component.HasHook(LifecycleHook::Update)) _startedNow.emplace_back(&component);
   if (component.HasHook(LifecycleHook::Start)) SafeCall("Start", [&component] { component.Start(); });

@@ -177,7 +177,8 @@ class Runtime {
   void BeginFrame(float unscaledDeltaTime);
   void RunFixedSteps();
   void StartPendingComponents();
-  void StartIfDue(Component& component);
+  static bool IsDueToStart(const Component& component);
+  void StartComponent(Component& component);
   void TickComponents();
   void EndFrame();
   void ProcessDestroyQueue();
@@ -268,7 +269,6 @@ class Runtime {
   // the components it left waiting, in registry order, and the last one it
   // saw (those registered after it are new to the pass).
   std::vector<Ref<Component>> _waitingToStart;
-  std::vector<Ref<Component>> _waitingSeen;  // the last pass's list while this one reads it
   Ref<Component> _lastSeenByStart;
   std::vector<Ref<Component>> _startedNow;  // the pass's own list of those it started that tick
   std::vector<Ref<Component>> _ticking;     // started components that tick, in registry order
