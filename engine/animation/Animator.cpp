@@ -140,8 +140,12 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
+  return BoolValue(name, _controller ? _controller->FindParameter(name) : nullptr);
+}
+
+bool Animator::BoolValue(std::string_view name, const AnimatorParameter* parameter) const {
   if (const bool* set = _bools.Find(name)) return *set;
-  return _controller && _controller->DefaultBool(name);
+  return parameter != nullptr && parameter->defaultValue;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -198,8 +202,9 @@ void Animator::TryTransition(LayerState& layer, const AnimatorLayer& data) {
 bool Animator::ConditionsMet(const AnimatorTransition& transition, const Playback& current) const {
   if (transition.exitTime && current.time + Tolerance < *transition.exitTime) return false;
   return std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](const AnimatorCondition& c) {
-    if (_controller->ParameterType(c.parameter) == AnimatorParameterType::Trigger) return IsTriggerSet(c.parameter);
-    return GetBool(c.parameter) == c.value;
+    const AnimatorParameter* parameter = _controller->FindParameter(c.parameter);
+    if (parameter != nullptr && parameter->type == AnimatorParameterType::Trigger) return IsTriggerSet(c.parameter);
+    return BoolValue(c.parameter, parameter) == c.value;
   });
 }
 

@@ -90,6 +90,8 @@ class Animator : public Component {
 
   int ResolveLayer(std::string_view stateName, int layer, const char* operation) const;
   bool CheckParameter(std::string_view name, AnimatorParameterType type) const;
+  // The bool's value as set, or its default (`parameter` is its entry in the controller, if any).
+  bool BoolValue(std::string_view name, const AnimatorParameter* parameter) const;
   void TryTransition(LayerState& layer, const AnimatorLayer& data);
   bool ConditionsMet(const AnimatorTransition& transition, const Playback& current) const;
   void StartFade(LayerState& layer, const AnimatorState& target, double fadeSeconds, double offset);

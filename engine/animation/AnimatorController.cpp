@@ -25,14 +25,9 @@ AnimatorLayer& AnimatorController::AddLayer(std::string name) {
 }
 
 std::optional<AnimatorParameterType> AnimatorController::ParameterType(std::string_view name) const {
-  const Parameter* found = _parameters.Find(name);
+  const AnimatorParameter* found = FindParameter(name);
   if (found == nullptr) return std::nullopt;
   return found->type;
-}
-
-bool AnimatorController::DefaultBool(std::string_view name) const {
-  const Parameter* found = _parameters.Find(name);
-  return found != nullptr && found->defaultValue;
 }
 
 std::vector<std::string> AnimatorController::PosedPaths() const {
