@@ -129,8 +129,6 @@ void Runtime::RunFixedSteps() {
 // compacted in order, so a live component's slot tells where it stands all
 // through the start pass and the ticks.
 void Runtime::StartPendingComponents() {
-  const auto gone = [](const Ref<Component>& c) { return !c; };
-  std::erase_if(_ticking, gone);
   // In registry order: the components the last pass left waiting, then every
   // one registered since, then those that a Start adds. Without the last one
   // seen (destroyed, or none yet) the pass looks at the whole registry.
@@ -160,6 +158,7 @@ void Runtime::StartPendingComponents() {
   _lastSeenByStart = _registry.empty() ? nullptr : _registry.back();
   if (_startedNow.empty()) return;
   // Those started now join the ticking ones where the registry has them.
+  const auto gone = [](const Ref<Component>& c) { return !c; };
   std::erase_if(_startedNow, gone);
   const auto bySlot = [](const Ref<Component>& a, const Ref<Component>& b) {
     return a.Get()->_registrySlot < b.Get()->_registrySlot;
@@ -182,11 +181,17 @@ void Runtime::StartComponent(Component& component) {
 }
 
 void Runtime::TickComponents() {
+  // Destroyed ones leave the list on the way.
+  size_t kept = 0;
   for (size_t i = 0; i < _ticking.size(); ++i) {
     Component* c = _ticking[i].Get();
-    if (c == nullptr || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    if (c == nullptr) continue;
+    if (kept != i) _ticking[kept] = _ticking[i];
+    ++kept;
+    if (c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     SafeCall("Update", [c] { c->Update(); });
   }
+  _ticking.resize(kept);
 }
 
 void Runtime::EndFrame() {
