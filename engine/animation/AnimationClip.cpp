@@ -34,6 +34,8 @@ AnimationClip::AnimationClip(std::vector<ClipTrack> tracks) : _tracks(std::move(
   for (ClipTrack& track : _tracks) {
     std::stable_sort(track.localPosition.begin(), track.localPosition.end(), byTime);
     std::stable_sort(track.localEulerAngles.begin(), track.localEulerAngles.end(), byTime);
+    std::vector<Quaternion>& rotations = _keyRotations.emplace_back();
+    for (const ClipKey& key : track.localEulerAngles) rotations.push_back(Quaternion::Euler(key.value));
   }
 }
 
@@ -42,7 +44,7 @@ const ClipTrack* AnimationClip::FindTrack(std::string_view path) const {
   return found != _tracks.end() ? &*found : nullptr;
 }
 
-LocalPose AnimationClip::Sample(const ClipTrack& track, float normalizedTime, const LocalPose& rest) {
+LocalPose AnimationClip::Sample(const ClipTrack& track, float normalizedTime, const LocalPose& rest) const {
   LocalPose pose = rest;
   const float t = Mathf::Clamp01(normalizedTime);
   if (!track.localPosition.empty()) {
@@ -52,7 +54,10 @@ LocalPose AnimationClip::Sample(const ClipTrack& track, float normalizedTime, co
   if (!track.localEulerAngles.empty()) {
     // Slerp between neighbouring keys: keep each step between keys below 180 degrees.
     const KeySpan span = FindSpan(track.localEulerAngles, t, track.interpolation);
-    pose.rotation = Quaternion::Slerp(Quaternion::Euler(span.from->value), Quaternion::Euler(span.to->value), span.weight);
+    const std::vector<ClipKey>& keys = track.localEulerAngles;
+    const std::vector<Quaternion>& rotations = _keyRotations[static_cast<size_t>(&track - _tracks.data())];
+    pose.rotation = Quaternion::Slerp(rotations[static_cast<size_t>(span.from - keys.data())],
+                                      rotations[static_cast<size_t>(span.to - keys.data())], span.weight);
   }
   return pose;
 }

@@ -40,11 +40,15 @@ class AnimationClip {
 
   const std::vector<ClipTrack>& Tracks() const { return _tracks; }
   const ClipTrack* FindTrack(std::string_view path) const;
-  // The track's pose at a normalised time; channels it leaves out keep `rest`.
-  static LocalPose Sample(const ClipTrack& track, float normalizedTime, const LocalPose& rest);
+  // The pose of one of this clip's tracks at a normalised time; channels it
+  // leaves out keep `rest`.
+  LocalPose Sample(const ClipTrack& track, float normalizedTime, const LocalPose& rest) const;
 
  private:
   std::vector<ClipTrack> _tracks;
+  // Each track's rotation keys as quaternions, made once: a pose is sampled
+  // every frame of every animator.
+  std::vector<std::vector<Quaternion>> _keyRotations;
 };
 
 }  // namespace Engine

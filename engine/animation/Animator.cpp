@@ -31,7 +31,7 @@ float ClipTime(const AnimatorState& state, double normalizedTime) {
 LocalPose PoseOf(const AnimatorState* state, double normalizedTime, const std::string& path, const LocalPose& rest) {
   if (state == nullptr || !state->clip) return rest;
   const ClipTrack* track = state->clip->FindTrack(path);
-  return track != nullptr ? AnimationClip::Sample(*track, ClipTime(*state, normalizedTime), rest) : rest;
+  return track != nullptr ? state->clip->Sample(*track, ClipTime(*state, normalizedTime), rest) : rest;
 }
 
 bool Poses(const AnimatorState* state, const std::string& path) {
@@ -42,8 +42,8 @@ bool Poses(const AnimatorState* state, const std::string& path) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
   _layers.clear();
-  _bools.clear();
-  _triggers.clear();
+  _bools.Clear();
+  _triggers.Clear();
   _bindings.clear();
   if (!_controller) return;
   for (const AnimatorLayer& layer : _controller->Layers()) {
@@ -136,22 +136,24 @@ bool Animator::CheckParameter(std::string_view name, AnimatorParameterType type)
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (CheckParameter(name, AnimatorParameterType::Bool)) _bools[std::string(name)] = value;
+  if (CheckParameter(name, AnimatorParameterType::Bool)) _bools.Set(name, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  auto found = _bools.find(name);
-  if (found != _bools.end()) return found->second;
-  return _controller && _controller->DefaultBool(name);
+  return BoolValue(name, _controller ? _controller->FindParameter(name) : nullptr);
+}
+
+bool Animator::BoolValue(std::string_view name, const AnimatorParameter* parameter) const {
+  if (const bool* set = _bools.Find(name)) return *set;
+  return parameter != nullptr && parameter->defaultValue;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (CheckParameter(name, AnimatorParameterType::Trigger)) _triggers.emplace(name);
+  if (CheckParameter(name, AnimatorParameterType::Trigger)) _triggers.Set(name, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  auto found = _triggers.find(name);
-  if (found != _triggers.end()) _triggers.erase(found);
+  _triggers.Erase(name);
 }
 
 // ---------------------------------------------------------------------------
@@ -187,8 +189,9 @@ void Animator::TryTransition(LayerState& layer, const AnimatorLayer& data) {
       if (transition.from.empty() != fromAny) continue;
       if (!fromAny && transition.from != layer.current.state->name) continue;
       if (fromAny && !transition.canTransitionToSelf && transition.to == layer.current.state->name) continue;
+      if (!ConditionsMet(transition, layer.current)) continue;
       const AnimatorState* target = data.FindState(transition.to);
-      if (target == nullptr || !ConditionsMet(transition, layer.current)) continue;
+      if (target == nullptr) continue;
       for (const AnimatorCondition& condition : transition.conditions) ResetTrigger(condition.parameter);
       StartFade(layer, *target, transition.duration * layer.current.state->length, 0);
       return;
@@ -199,8 +202,9 @@ void Animator::TryTransition(LayerState& layer, const AnimatorLayer& data) {
 bool Animator::ConditionsMet(const AnimatorTransition& transition, const Playback& current) const {
   if (transition.exitTime && current.time + Tolerance < *transition.exitTime) return false;
   return std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](const AnimatorCondition& c) {
-    if (_controller->ParameterType(c.parameter) == AnimatorParameterType::Trigger) return IsTriggerSet(c.parameter);
-    return GetBool(c.parameter) == c.value;
+    const AnimatorParameter* parameter = _controller->FindParameter(c.parameter);
+    if (parameter != nullptr && parameter->type == AnimatorParameterType::Trigger) return IsTriggerSet(c.parameter);
+    return BoolValue(c.parameter, parameter) == c.value;
   });
 }
 

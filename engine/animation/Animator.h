@@ -4,15 +4,14 @@
 // child transforms from the states' clips and raises the states' timed
 // events. The animator system updates it once per frame (frame step 6) in
 // scaled game time.
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/NamedValues.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -45,7 +44,7 @@ class Animator : public Component {
   // A trigger stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
-  bool IsTriggerSet(std::string_view name) const { return _triggers.contains(name); }
+  bool IsTriggerSet(std::string_view name) const { return _triggers.Contains(name); }
 
   // During a cross-fade the current state is the one being left.
   AnimatorStateInfo GetCurrentStateInfo(int layer) const;
@@ -91,6 +90,8 @@ class Animator : public Component {
 
   int ResolveLayer(std::string_view stateName, int layer, const char* operation) const;
   bool CheckParameter(std::string_view name, AnimatorParameterType type) const;
+  // The bool's value as set, or its default (`parameter` is its entry in the controller, if any).
+  bool BoolValue(std::string_view name, const AnimatorParameter* parameter) const;
   void TryTransition(LayerState& layer, const AnimatorLayer& data);
   bool ConditionsMet(const AnimatorTransition& transition, const Playback& current) const;
   void StartFade(LayerState& layer, const AnimatorState& target, double fadeSeconds, double offset);
@@ -102,8 +103,8 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<LayerState> _layers;
-  std::map<std::string, bool, std::less<>> _bools;
-  std::set<std::string, std::less<>> _triggers;
+  NamedValues<bool> _bools;
+  NamedValues<bool> _triggers;  // the triggers set
   std::vector<Binding> _bindings;
   bool _applyRootMotion = true;
   float _speed = 1;

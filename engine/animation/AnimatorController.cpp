@@ -10,12 +10,12 @@ const AnimatorState* AnimatorLayer::FindState(std::string_view stateName) const 
 }
 
 AnimatorController& AnimatorController::AddBool(const std::string& name, bool defaultValue) {
-  _parameters[name] = {AnimatorParameterType::Bool, defaultValue};
+  _parameters.Set(name, {AnimatorParameterType::Bool, defaultValue});
   return *this;
 }
 
 AnimatorController& AnimatorController::AddTrigger(const std::string& name) {
-  _parameters[name] = {AnimatorParameterType::Trigger, false};
+  _parameters.Set(name, {AnimatorParameterType::Trigger, false});
   return *this;
 }
 
@@ -25,14 +25,9 @@ AnimatorLayer& AnimatorController::AddLayer(std::string name) {
 }
 
 std::optional<AnimatorParameterType> AnimatorController::ParameterType(std::string_view name) const {
-  auto found = _parameters.find(name);
-  if (found == _parameters.end()) return std::nullopt;
-  return found->second.type;
-}
-
-bool AnimatorController::DefaultBool(std::string_view name) const {
-  auto found = _parameters.find(name);
-  return found != _parameters.end() && found->second.defaultValue;
+  const AnimatorParameter* found = FindParameter(name);
+  if (found == nullptr) return std::nullopt;
+  return found->type;
 }
 
 std::vector<std::string> AnimatorController::PosedPaths() const {

@@ -3,7 +3,6 @@
 // and layers of states with their lengths, loop flags, procedural clips and
 // timed events, linked by transitions on parameter conditions. Content builds
 // one per model kind and shares it between the animators of that kind.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/NamedValues.h"
 
 namespace Engine {
 
@@ -54,6 +54,11 @@ struct AnimatorLayer {
 
 enum class AnimatorParameterType { Bool, Trigger };
 
+struct AnimatorParameter {
+  AnimatorParameterType type;
+  bool defaultValue;  // a trigger's is false
+};
+
 class AnimatorController {
  public:
   AnimatorController& AddBool(const std::string& name, bool defaultValue = false);
@@ -61,17 +66,13 @@ class AnimatorController {
   AnimatorLayer& AddLayer(std::string name);
 
   const std::vector<AnimatorLayer>& Layers() const { return _layers; }
+  const AnimatorParameter* FindParameter(std::string_view name) const { return _parameters.Find(name); }
   std::optional<AnimatorParameterType> ParameterType(std::string_view name) const;
-  bool DefaultBool(std::string_view name) const;
   // Every child path that some clip of the controller poses.
   std::vector<std::string> PosedPaths() const;
 
  private:
-  struct Parameter {
-    AnimatorParameterType type;
-    bool defaultValue;
-  };
-  std::map<std::string, Parameter, std::less<>> _parameters;
+  NamedValues<AnimatorParameter> _parameters;
   std::vector<AnimatorLayer> _layers;
 };
 

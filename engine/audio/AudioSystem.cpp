@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -18,6 +19,11 @@ struct Voice {
   bool oneShot = false;
 };
 
+// How far into the clip, in its frames, one frame of the output moves.
+double StepOf(const AudioClip& clip, float pitch) {
+  return static_cast<double>(pitch) * clip.Frequency() / AudioSystem::SampleRate;
+}
+
 // Plays one voice on for `frames`, handing `sound` each frame's two
 // neighbouring clip frames and the blend between them; returns false once the
 // voice has played to its end.
@@ -26,7 +32,7 @@ bool PlayVoice(Voice& voice, float pitch, bool loops, int frames, Sound sound) {
   const AudioClip& clip = *voice.clip;
   const int length = clip.Frames();
   if (length == 0) return false;
-  const double step = static_cast<double>(pitch) * clip.Frequency() / AudioSystem::SampleRate;
+  const double step = StepOf(clip, pitch);
   for (int i = 0; i < frames; ++i) {
     if (voice.position >= length) {
       if (!loops) return false;
@@ -37,6 +43,32 @@ bool PlayVoice(Voice& voice, float pitch, bool loops, int frames, Sound sound) {
     const int next = first + 1 < length ? first + 1 : (loops ? 0 : first);
     sound(i, first, next, blend);
     voice.position += step;
+  }
+  return loops || voice.position < length;
+}
+
+// Plays one voice on for `frames` as PlayVoice would, without the sounds. A
+// whole step from a whole position keeps every position a whole number far
+// below 2^53, where each sum PlayVoice makes is exact, so the steps up to the
+// clip's end can be taken at once with the same result, bit for bit.
+bool SkipVoice(Voice& voice, float pitch, bool loops, int frames) {
+  const AudioClip& clip = *voice.clip;
+  const int length = clip.Frames();
+  if (length == 0) return false;
+  const double step = StepOf(clip, pitch);
+  const bool whole = step >= 1 && step == std::floor(step) && voice.position == std::floor(voice.position);
+  if (!whole) return PlayVoice(voice, pitch, loops, frames, [](int, int, int, float) {});
+  for (int left = frames; left > 0;) {
+    if (voice.position >= length) {
+      if (!loops) return false;
+      voice.position = std::fmod(voice.position, static_cast<double>(length));
+    }
+    const auto distance = static_cast<std::int64_t>(length - voice.position);
+    const auto wholeStep = static_cast<std::int64_t>(step);
+    const std::int64_t stepsToTheEnd = (distance + wholeStep - 1) / wholeStep;
+    const int taken = stepsToTheEnd < left ? static_cast<int>(stepsToTheEnd) : left;
+    voice.position += static_cast<double>(taken) * step;
+    left -= taken;
   }
   return loops || voice.position < length;
 }
@@ -108,7 +140,7 @@ void AudioSystem::Mix(float* out, int frames) {
 
 void AudioSystem::Skip(int frames) {
   PlayChannels([&](Voice& voice, const AudioChannelSettings& settings, bool loops) {
-    return PlayVoice(voice, settings.pitch, loops, frames, [](int, int, int, float) {});
+    return SkipVoice(voice, settings.pitch, loops, frames);
   });
 }
 

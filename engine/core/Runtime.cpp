@@ -125,25 +125,73 @@ void Runtime::RunFixedSteps() {
   if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = 0;  // a long stall does not snowball
 }
 
+// No component is destroyed before the frame's end, where the registry is
+// compacted in order, so a live component's slot tells where it stands all
+// through the start pass and the ticks.
 void Runtime::StartPendingComponents() {
-  // Components that a Start adds are started in this same pass.
-  for (size_t i = 0; i < _registry.size(); ++i) {
-    Component* c = _registry[i];
-    if (c == nullptr || c->_started || !c->_awakened || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
-    c->_started = true;
-    if (c->HasHook(LifecycleHook::Start)) SafeCall("Start", [c] { c->Start(); });
+  // In registry order: the components the last pass left waiting, then every
+  // one registered since, then those that a Start adds. Without the last one
+  // seen (destroyed, or none yet) the pass looks at the whole registry.
+  size_t next = 0;
+  size_t stillWaiting = 0;
+  if (const Component* last = _lastSeenByStart.Get()) {
+    next = last->_registrySlot + 1;
+    // A Start here adds to the registry, never to this list.
+    for (const Ref<Component>& waiting : _waitingToStart) {
+      Component* c = waiting.Get();
+      if (c == nullptr) continue;
+      if (IsDueToStart(*c))
+        StartComponent(*c);
+      else
+        _waitingToStart[stillWaiting++] = waiting;
+    }
   }
+  _waitingToStart.resize(stillWaiting);
+  for (; next < _registry.size(); ++next) {
+    Component* c = _registry[next];
+    if (c == nullptr || c->_started) continue;
+    if (IsDueToStart(*c))
+      StartComponent(*c);
+    else
+      _waitingToStart.emplace_back(c);
+  }
+  _lastSeenByStart = _registry.empty() ? nullptr : _registry.back();
+  if (_startedNow.empty()) return;
+  // Those started now join the ticking ones where the registry has them.
+  const auto gone = [](const Ref<Component>& c) { return !c; };
+  std::erase_if(_startedNow, gone);
+  const auto bySlot = [](const Ref<Component>& a, const Ref<Component>& b) {
+    return a.Get()->_registrySlot < b.Get()->_registrySlot;
+  };
+  std::erase_if(_ticking, gone);
+  const auto ticked = static_cast<std::ptrdiff_t>(_ticking.size());
+  _ticking.insert(_ticking.end(), _startedNow.begin(), _startedNow.end());
+  _startedNow.clear();
+  std::inplace_merge(_ticking.begin(), _ticking.begin() + ticked, _ticking.end(), bySlot);
+}
+
+bool Runtime::IsDueToStart(const Component& component) {
+  return component._awakened && !component._destroyPending && component.IsActiveAndEnabled();
+}
+
+void Runtime::StartComponent(Component& component) {
+  component._started = true;
+  if (component.HasHook(LifecycleHook::Update)) _startedNow.emplace_back(&component);
+  if (component.HasHook(LifecycleHook::Start)) SafeCall("Start", [&component] { component.Start(); });
 }
 
 void Runtime::TickComponents() {
-  const size_t count = _registry.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _registry[i];
-    if (c == nullptr || !c->HasHook(LifecycleHook::Update) || !c->_started || c->_destroyPending ||
-        !c->IsActiveAndEnabled())
-      continue;
+  // Destroyed ones leave the list on the way.
+  size_t kept = 0;
+  for (size_t i = 0; i < _ticking.size(); ++i) {
+    Component* c = _ticking[i].Get();
+    if (c == nullptr) continue;
+    if (kept != i) _ticking[kept] = _ticking[i];
+    ++kept;
+    if (c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     SafeCall("Update", [c] { c->Update(); });
   }
+  _ticking.resize(kept);
 }
 
 void Runtime::EndFrame() {

@@ -177,6 +177,8 @@ class Runtime {
   void BeginFrame(float unscaledDeltaTime);
   void RunFixedSteps();
   void StartPendingComponents();
+  static bool IsDueToStart(const Component& component);
+  void StartComponent(Component& component);
   void TickComponents();
   void EndFrame();
   void ProcessDestroyQueue();
@@ -263,6 +265,13 @@ class Runtime {
   std::vector<GameObject*> _orphansForNextScene;
   std::vector<Component*> _registry;  // components with lifecycle, in creation order; holes until compaction
   size_t _registryHoles = 0;
+  // What the start pass saw, so that a frame looks only at what may start:
+  // the components it left waiting, in registry order, and the last one it
+  // saw (those registered after it are new to the pass).
+  std::vector<Ref<Component>> _waitingToStart;
+  Ref<Component> _lastSeenByStart;
+  std::vector<Ref<Component>> _startedNow;  // the pass's own list of those it started that tick
+  std::vector<Ref<Component>> _ticking;     // started components that tick, in registry order
   std::vector<GameObject*> _destroyQueue;
   std::vector<GameObject*> _destroyedBranch;  // DestroyNow's list, kept for the next one
   std::vector<Ref<Component>> _walkedComponents;

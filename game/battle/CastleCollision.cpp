@@ -7,10 +7,12 @@
 namespace Vantor::Fight {
 
 void CastleCollision::OnTriggerStay(Engine::Collider& other) {
+  // Most of what stays in the zone is the castle's own parts, which have no side.
   const Engine::GameObject& object = other.gameObject();
-  auto* attackable = object.GetComponent<IAttackable>();
   const auto* side = object.GetComponent<AtackableTarget>();
-  if (attackable == nullptr || side == nullptr || side->TargetType() != TypeDetectableTarget::Enemy || !_castle) return;
+  if (side == nullptr || side->TargetType() != TypeDetectableTarget::Enemy || !_castle) return;
+  auto* attackable = object.GetComponent<IAttackable>();
+  if (attackable == nullptr) return;
   if (_castle->CurrentHealth() > 0) {
     attackable->PlayTakeDamageAnim();
   } else {

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StateHasher.h"
 
 namespace {
 
@@ -271,6 +272,46 @@ TEST_F(AnimatorTest, AnimatorsLeavingAndJoiningWithinAFrameTickOnceAFrame) {
   EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
   EXPECT_NEAR(others[0]->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
   EXPECT_NEAR(others[2]->GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-4);
+}
+
+// Every pose the animator gives, bit for bit, over loops, holds, fades and a
+// trigger: recorded once, so that a change to how poses are worked out must
+// leave each of them as it was.
+TEST_F(AnimatorTest, PosesStayTheSameBitForBit) {
+  auto controller = WarriorController();
+  ClipTrack armTrack{"Arm", {{0, {0, 0, 0}}, {0.3f, {0.2f, 0.5f, 0}}, {1, {0, 0, 0}}},
+                {{0, {0, 0, -10}}, {0.45f, {-70, 15, 5}}, {1, {0, 0, -10}}}, KeyInterpolation::Smooth};
+  // A higher layer poses the arm all along; the sword follows the base layer's states.
+  AnimatorLayer& upper = controller->AddLayer("Upper");
+  upper.defaultState = "Swing";
+  upper.states = {{.name = "Swing", .length = 0.7f, .loop = true,
+                   .clip = std::make_shared<AnimationClip>(std::vector<ClipTrack>{armTrack})}};
+  animator->SetController(controller);
+  Testing::StateHasher hash;
+  const auto mixPoses = [&] {
+    for (const GameObject* posed : {arm, sword}) {
+      const Vector3 position = posed->transform().LocalPosition();
+      const Quaternion rotation = posed->transform().LocalRotation();
+      hash.Mix(position.x).Mix(position.y).Mix(position.z);
+      hash.Mix(rotation.x).Mix(rotation.y).Mix(rotation.z).Mix(rotation.w);
+    }
+  };
+  const auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      mixPoses();
+    }
+  };
+  play(20);
+  animator->SetBool("Run", true);
+  play(25);
+  animator->CrossFade("Attack", 0.6f);
+  play(50);
+  animator->SetBool("Run", false);
+  play(40);
+  animator->SetTrigger("Dead");
+  play(20);
+  EXPECT_EQ(hash.Value(), 18210995558045546147ull);
 }
 
 TEST_F(AnimatorTest, RootMotionSwitchIsKept) {

@@ -233,7 +233,9 @@ TEST_F(AudioSourceTest, SkippingPlaysEverySourceOnAsMixingDoes) {
     int clipRate;
     bool loop;
   };
-  const std::vector<Setup> setups{{1.0f, AudioSystem::SampleRate, true}, {1.37f, 22050, true}, {0.8f, 48000, false}};
+  const std::vector<Setup> setups{{1.0f, AudioSystem::SampleRate, true}, {1.37f, 22050, true},
+                                  {0.8f, 48000, false},  {1.0f, AudioSystem::SampleRate, false},
+                                  {2.0f, AudioSystem::SampleRate, true}, {3.0f, AudioSystem::SampleRate, false}};
   std::vector<AudioSource*> sources;
   for (const Setup& setup : setups) {
     sources.push_back(MakeSource(Level(0.5f, 0.13f, setup.clipRate)));

@@ -40,6 +40,16 @@ class Thrower : public Component {
   void Update() override { throw ArgumentException("bad argument text"); }
 };
 
+// In its Start it switches on components waiting to start and adds one of its own.
+class Enabler : public Component {
+ public:
+  std::vector<Component*> toEnable;
+  void Start() override {
+    for (Component* component : toEnable) component->SetEnabled(true);
+    gameObject().AddComponent<Recorder>("N");
+  }
+};
+
 class LifecycleTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -129,6 +139,34 @@ TEST_F(LifecycleTest, QuitNotifiesEveryComponentBeforeAnyIsDestroyed) {
   EXPECT_EQ(g_calls[3], "B.Quit");
   EXPECT_EQ(g_calls[4], "A.OnDisable");
   EXPECT_TRUE(runtime->HasQuit());
+}
+
+// Starts and ticks keep the order in which the components were added,
+// whenever each became due: one switched on by a Start earlier in the pass
+// waits for the next frame and then ticks before those added after it, one
+// later in the pass starts in it, and one a Start adds starts in the same pass.
+TEST_F(LifecycleTest, StartsAndTicksKeepTheOrderOfAddingWheneverEachBecomesDue) {
+  GameObject* object = Make();
+  auto* first = object->AddComponent<Recorder>("1");
+  first->SetEnabled(false);
+  auto* enabler = object->AddComponent<Enabler>();
+  auto* third = object->AddComponent<Recorder>("3");
+  third->SetEnabled(false);
+  object->AddComponent<Recorder>("4");
+  enabler->toEnable = {first, third};
+  const auto frame = [&] {
+    g_calls.clear();
+    Step();
+    return g_calls;
+  };
+  EXPECT_EQ(frame(), (Calls{"1.OnEnable", "3.OnEnable", "N.Awake", "N.OnEnable", "3.Start", "4.Start", "N.Start",
+                            "3.Update", "4.Update", "N.Update"}));
+  auto* fifth = object->AddComponent<Recorder>("5");
+  EXPECT_EQ(frame(), (Calls{"1.Start", "5.Start", "1.Update", "3.Update", "4.Update", "N.Update", "5.Update"}));
+  runtime->Destroy(fifth);  // the last one added goes
+  EXPECT_EQ(frame(), (Calls{"1.Update", "3.Update", "4.Update", "N.Update", "5.OnDisable", "5.OnDestroy"}));
+  object->AddComponent<Recorder>("6");
+  EXPECT_EQ(frame(), (Calls{"6.Start", "1.Update", "3.Update", "4.Update", "N.Update", "6.Update"}));
 }
 
 TEST_F(LifecycleTest, HooksInheritedFromAClassBetweenAComponentAndComponentRun) {
