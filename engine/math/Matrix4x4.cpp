@@ -48,12 +48,15 @@ Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float t
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+  // Each element sums its four products from zero, k = 0 to 3, as a dot
+  // product of a row and a column would; a whole column of the result is
+  // summed at once (four independent sums side by side), so the compiler
+  // can keep it in one vector register without changing any sum's order.
   Matrix4x4 r;
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += At(row, k) * o.At(k, col);
-      r.At(row, col) = sum;
+  for (size_t col = 0; col < 4; ++col)
+    for (size_t k = 0; k < 4; ++k) {
+      const float factor = o.m[col * 4 + k];
+      for (size_t row = 0; row < 4; ++row) r.m[col * 4 + row] += m[k * 4 + row] * factor;
     }
   return r;
 }
