@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -297,9 +298,7 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, cons
 
 // Equal to the last bit, so that a value worked out from either is the same.
 bool SameBits(const btVector3& a, const btVector3& b) {
-  for (int axis = 0; axis < 3; ++axis)
-    if (std::bit_cast<std::uint32_t>(a[axis]) != std::bit_cast<std::uint32_t>(b[axis])) return false;
-  return true;
+  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
 }
 
 bool SameBits(const btTransform& a, const btTransform& b) {
