@@ -374,4 +374,59 @@ TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
   }
 }
 
+
+// A trigger that stands still while what it might touch changes: a box made
+// before it (so that, as a trigger, the box is the one that reports the pair).
+struct StillTriggerCase {
+  const char* name;
+  Vector3 boxAt;  // the trigger is a sphere of radius 0.5 at the origin
+  bool boxIsTrigger;
+  bool boxStartsOff;
+  void (*change)(BoxCollider& box);
+  const char* zoneHears;  // in the step after the change
+};
+
+class StillTriggerTest : public PhysicsFixture, public ::testing::WithParamInterface<StillTriggerCase> {};
+
+TEST_P(StillTriggerTest, HearsEveryChangeOfWhatItTouches) {
+  const StillTriggerCase& c = GetParam();
+  BoxCollider* box = MakeBox("Box", c.boxAt);
+  box->SetIsTrigger(c.boxIsTrigger);
+  box->SetEnabled(!c.boxStartsOff);
+  SphereCollider* zone = MakeSphere("Zone", {0, 0, 0});
+  zone->SetIsTrigger(true);
+  zone->gameObject().AddComponent<ContactRecorder>(log);
+  StepFixed(3);
+  log.clear();
+  c.change(*box);
+  StepFixed();
+  std::vector<std::string> heard;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(heard),
+               [](const std::string& line) { return line.starts_with("Zone ") && line != "Zone update"; });
+  EXPECT_EQ(heard, std::vector<std::string>{c.zoneHears});
+}
+
+void MoveTo(BoxCollider& box, Vector3 position) { box.transform().SetPosition(position); }
+
+const StillTriggerCase stillTriggerCases[] = {
+    {"NothingChanges", {0.8f, 0, 0}, false, false, [](BoxCollider&) {}, "Zone stay Box"},
+    {"APartnerMovesIn", {3, 0, 0}, false, false, [](BoxCollider& box) { MoveTo(box, {0.8f, 0, 0}); },
+     "Zone enter Box"},
+    {"ATouchingPartnerMovesFarAway", {0.8f, 0, 0}, false, false, [](BoxCollider& box) { MoveTo(box, {10, 0, 0}); },
+     "Zone exit Box"},
+    {"ATouchingPartnerMovesJustApart", {0.8f, 0, 0}, false, false,
+     [](BoxCollider& box) { MoveTo(box, {1.005f, 0, 0}); }, "Zone exit Box"},
+    {"ATouchingPartnerShrinksAway", {0.8f, 0, 0}, false, false,
+     [](BoxCollider& box) { box.SetSize({0.2f, 0.2f, 0.2f}); }, "Zone exit Box"},
+    {"APartnerIsSwitchedOnInside", {0.8f, 0, 0}, false, true, [](BoxCollider& box) { box.SetEnabled(true); },
+     "Zone enter Box"},
+    {"ATouchingPartnerIsSwitchedOff", {0.8f, 0, 0}, false, false, [](BoxCollider& box) { box.SetEnabled(false); },
+     "Zone exit Box"},
+    {"ATouchingTriggerTurnsSolid", {0.8f, 0, 0}, true, false, [](BoxCollider& box) { box.SetIsTrigger(false); },
+     "Zone stay Box"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, StillTriggerTest, ::testing::ValuesIn(stillTriggerCases),
+                         [](const ::testing::TestParamInfo<StillTriggerCase>& test) { return test.param.name; });
+
 }  // namespace
