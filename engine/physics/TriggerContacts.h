@@ -48,6 +48,8 @@ class TriggerContacts {
   struct PairHash {
     size_t operator()(const Pair& pair) const;
   };
+  // The contact indexed under a pair, found from `resumeAt` in the list when it is there.
+  std::shared_ptr<Contact>& IndexedContact(const Pair& pair, size_t& resumeAt);
   std::vector<std::shared_ptr<Contact>> TakeContactsOf(const Collider& collider);
   void Forget(const std::shared_ptr<Contact>& contact);
   // Out of the indexes, unless a newer contact of the same two colliders took its place by pair.
