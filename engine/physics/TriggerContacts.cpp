@@ -33,17 +33,32 @@ TriggerHandler HandlerOf(TriggerMessage message) {
 
 }  // namespace
 
+// Worked out again only once a collider's rigid body may have changed.
+const GameObject* TriggerContacts::BodyObjectOf(const Collider& collider, BodySeen& seen) {
+  const std::uint64_t changes = Collider::AttachedRigidbodyChangeCount();
+  if (seen.at != changes) {
+    const Rigidbody* body = collider.AttachedRigidbody();
+    seen.object = body != nullptr && &body->gameObject() != &collider.gameObject() ? &body->gameObject() : nullptr;
+    seen.at = changes;
+  }
+  return seen.object;
+}
+
 // Handlers may disable, move or destroy anything: every step re-checks what it reaches.
-void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message) {
+void TriggerContacts::Deliver(const Ref<Collider>& self, BodySeen& body, const Ref<Collider>& other,
+                              TriggerMessage message) {
   const Collider* receiving = self.Get();
   if (receiving == nullptr || !receiving->IsInPhysicsWorld()) return;
   const GameObject& own = receiving->gameObject();
-  const Rigidbody* body = receiving->AttachedRigidbody();
-  const GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+  const GameObject* bodyObject = BodyObjectOf(*receiving, body);
   // Most contacts have no handler on one side at all: a castle part, a body.
   if (!own.MayHandleTriggerMessage(message) && (bodyObject == nullptr || !bodyObject->MayHandleTriggerMessage(message)))
     return;
-  if (!other) return;
+  if (other) DeliverToHandlers(own, bodyObject, other, message);
+}
+
+void TriggerContacts::DeliverToHandlers(const GameObject& own, const GameObject* bodyObject,
+                                        const Ref<Collider>& other, TriggerMessage message) {
   if (_deliveryDepth == _receivers.size()) _receivers.emplace_back();
   std::vector<Ref<Component>>& receivers = _receivers[_deliveryDepth];
   receivers.clear();
@@ -122,8 +137,8 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
 
   for (const auto& contact : _exits) {
     contact->ended = true;
-    Deliver(contact->a, contact->b, TriggerMessage::Exit);
-    Deliver(contact->b, contact->a, TriggerMessage::Exit);
+    Deliver(contact->a, contact->bodyOfA, contact->b, TriggerMessage::Exit);
+    Deliver(contact->b, contact->bodyOfB, contact->a, TriggerMessage::Exit);
   }
   // Handlers only mark contacts as ended; the list itself stays as it is until the next update.
   for (const auto& contact : _contacts) {
@@ -131,8 +146,8 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
     const bool entering = !contact->entered;
     contact->entered = true;
     const TriggerMessage message = entering ? TriggerMessage::Enter : TriggerMessage::Stay;
-    Deliver(contact->a, contact->b, message);
-    if (!contact->ended) Deliver(contact->b, contact->a, message);
+    Deliver(contact->a, contact->bodyOfA, contact->b, message);
+    if (!contact->ended) Deliver(contact->b, contact->bodyOfB, contact->a, message);
   }
   _exits.clear();
 }
@@ -140,9 +155,9 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
 void TriggerContacts::EndContactsOf(const Collider& leaving) {
   for (const auto& contact : TakeContactsOf(leaving)) {
     if (!contact->entered) continue;
-    const Ref<Collider>& survivor = contact->a.Get() == &leaving ? contact->b : contact->a;
-    const Ref<Collider>& gone = contact->a.Get() == &leaving ? contact->a : contact->b;
-    Deliver(survivor, gone, TriggerMessage::Exit);
+    const bool aLeaves = contact->a.Get() == &leaving;
+    Deliver(aLeaves ? contact->b : contact->a, aLeaves ? contact->bodyOfB : contact->bodyOfA,
+            aLeaves ? contact->a : contact->b, TriggerMessage::Exit);
   }
 }
 

@@ -489,6 +489,7 @@ void BulletWorld::Place(ColliderProxy& proxy) {
   proxy.posedAt = NotPlacedYet;  // an obstacle made here has its box without SetPose's contact margin
   proxy.solid = !proxy.collider->IsTrigger();
   proxy.body = NearestBody(*proxy.collider);
+  ++Collider::attachedRigidbodyChanges;
   if (proxy.body != nullptr) {
     proxy.body->attached.push_back(&proxy);
     if (proxy.solid) Refresh(*proxy.body);
@@ -503,6 +504,7 @@ void BulletWorld::Unplace(ColliderProxy& proxy) {
     proxy.obstacle.reset();
   }
   if (BodyProxy* body = std::exchange(proxy.body, nullptr)) {
+    ++Collider::attachedRigidbodyChanges;
     EraseValue(body->attached, &proxy);
     if (proxy.solid) Refresh(*body);
   }
@@ -665,6 +667,7 @@ void BulletWorld::Discard(Rigidbody& rigidbody) {
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
+  ++Collider::attachedRigidbodyChanges;
   _queryObjectsRearranged = true;
   _placementsStale = true;  // a body further up may take them
   _bodies.Release(*body);

@@ -160,6 +160,25 @@ TEST_F(TriggersTest, TriggerOnAChildOfARigidBodyReachesTheBodyObjectToo) {
   EXPECT_EQ(Count("Warrior enter Enemy"), 1u);
 }
 
+// The contact goes on all along; the object above hears it only while the rigid body on it carries the sword.
+TEST_F(TriggersTest, TheBodyObjectHearsAContactOnlyWhileItsBodyCarriesTheCollider) {
+  GameObject* holder = Make("Holder");
+  holder->AddComponent<ContactRecorder>(log);
+  GameObject* sword = Make("Sword", &holder->transform());
+  sword->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  MakeBox("Box", {0.8f, 0, 0});
+  StepFixed();
+  EXPECT_EQ(Count("Holder enter Box"), 0u);
+  auto* body = holder->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  for (const bool carried : {true, false, true}) {
+    ClearLog();
+    body->SetEnabled(carried);
+    StepFixed();
+    EXPECT_EQ(Count("Holder stay Box"), carried ? 1u : 0u) << (carried ? "carried" : "not carried");
+  }
+}
+
 TEST_F(TriggersTest, CollidersOfOneBodyDoNotTouchEachOther) {
   GameObject* warrior = Make("Warrior");
   warrior->AddComponent<Rigidbody>()->SetIsKinematic(true);
