@@ -831,9 +831,13 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
 // surely apart from the trigger's, and that did not touch it then, is "apart"
 // both then and now: the last answers stand.
 bool BulletWorld::LastContactsHold(const ColliderProxy& trigger) const {
-  if (_queryObjectsRearranged || trigger.posedInRound == _contactRound) return false;
-  const ShapeBox own(trigger.queryObject);
   const auto& memos = trigger.contactMemos;
+  // Looking through what was set costs about what the test would cost for as
+  // many partners, so a list longer than the answers is not looked through
+  // (in a crowd, where most of the field moves every step).
+  if (_queryObjectsRearranged || trigger.posedInRound == _contactRound || _posedThisRound.size() > memos.size())
+    return false;
+  const ShapeBox own(trigger.queryObject);
   for (const ColliderProxy* moved : _posedThisRound) {
     if (!own.SurelyApartFrom(ShapeBox(*moved->queryObject.getBroadphaseHandle()))) return false;
     const auto memo =

@@ -395,7 +395,8 @@ TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
 
 
 // A trigger that stands still while what it might touch changes: a box made
-// before it (so that, as a trigger, the box is the one that reports the pair).
+// before it (so that, as a trigger, the box is the one that reports the pair),
+// among still neighbours that touch it too.
 struct StillTriggerCase {
   const char* name;
   Vector3 boxAt;  // the trigger is a sphere of radius 0.5 at the origin
@@ -415,13 +416,14 @@ TEST_P(StillTriggerTest, HearsEveryChangeOfWhatItTouches) {
   SphereCollider* zone = MakeSphere("Zone", {0, 0, 0});
   zone->SetIsTrigger(true);
   zone->gameObject().AddComponent<ContactRecorder>(log);
+  for (const float y : {-0.8f, 0.8f}) MakeBox("Neighbour", {0, y, 0}, {0.5f, 0.5f, 0.5f});
   StepFixed(3);
   log.clear();
   c.change(*box);
   StepFixed();
   std::vector<std::string> heard;
   std::copy_if(log.begin(), log.end(), std::back_inserter(heard),
-               [](const std::string& line) { return line.starts_with("Zone ") && line != "Zone update"; });
+               [](const std::string& line) { return line.starts_with("Zone ") && line.ends_with(" Box"); });
   EXPECT_EQ(heard, std::vector<std::string>{c.zoneHears});
 }
 
