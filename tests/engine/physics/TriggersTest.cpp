@@ -393,7 +393,6 @@ TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
   }
 }
 
-
 // A trigger that stands still while what it might touch changes: a box made
 // before it (so that, as a trigger, the box is the one that reports the pair),
 // among still neighbours that touch it too.
@@ -416,7 +415,7 @@ TEST_P(StillTriggerTest, HearsEveryChangeOfWhatItTouches) {
   SphereCollider* zone = MakeSphere("Zone", {0, 0, 0});
   zone->SetIsTrigger(true);
   zone->gameObject().AddComponent<ContactRecorder>(log);
-  for (const float y : {-0.8f, 0.8f}) MakeBox("Neighbour", {0, y, 0}, {0.5f, 0.5f, 0.5f});
+  for (const float y : {-0.7f, 0.7f}) MakeBox("Neighbour", {0, y, 0}, {0.5f, 0.5f, 0.5f});
   StepFixed(3);
   log.clear();
   c.change(*box);
