@@ -48,13 +48,17 @@ Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float t
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+  // Each element sums its four products from zero, k = 0 to 3, as a dot
+  // product of a row and a column would; the four rows of a column are
+  // summed side by side, so the compiler can keep a column in one vector
+  // register without changing any sum's order.
   Matrix4x4 r;
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += At(row, k) * o.At(k, col);
-      r.At(row, col) = sum;
-    }
+  for (size_t col = 0; col < 4; ++col) {
+    const float* factors = &o.m[col * 4];
+    for (size_t row = 0; row < 4; ++row)
+      r.m[col * 4 + row] = 0.0f + m[row] * factors[0] + m[4 + row] * factors[1] + m[8 + row] * factors[2] +
+                           m[12 + row] * factors[3];
+  }
   return r;
 }
 

@@ -18,17 +18,6 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
          AngleAxis(zDegrees, Vector3::Forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 Quaternion Quaternion::Normalized() const {
   const float m = std::sqrt(x * x + y * y + z * z + w * w);
   if (m < Mathf::Epsilon) return Identity();

@@ -2,6 +2,8 @@
 // Base of the physics shapes on an object. While it is enabled on an active
 // object it is in the physics world: queries find it, triggers report its
 // contacts, and it follows its object's transform (and scale) every step.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/ColliderShape.h"
@@ -23,6 +25,9 @@ class Collider : public Component {
   void SetIsTrigger(bool isTrigger);
   // The rigid body it moves with: the nearest one on its object or an ancestor.
   Rigidbody* AttachedRigidbody() const;
+  // Grows whenever a collider's rigid body may have changed (in any world):
+  // while it stays the same, so does every collider's AttachedRigidbody().
+  static std::uint64_t AttachedRigidbodyChangeCount() { return attachedRigidbodyChanges; }
   // World-space box around the collider; empty while it is out of the world.
   Bounds GetBounds() const;
   bool IsInPhysicsWorld() const { return _proxy != nullptr; }
@@ -41,6 +46,7 @@ class Collider : public Component {
   // The backend hands out the handle when the collider enters its world and takes it back when it leaves.
   friend class PhysicsBackend::BulletWorld;
 
+  inline static std::uint64_t attachedRigidbodyChanges = 0;
   PhysicsWorld* _world = nullptr;
   PhysicsBackend::ColliderProxy* _proxy = nullptr;
   bool _isTrigger = false;

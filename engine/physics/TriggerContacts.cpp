@@ -33,16 +33,32 @@ TriggerHandler HandlerOf(TriggerMessage message) {
 
 }  // namespace
 
+// Worked out again only once a collider's rigid body may have changed.
+const GameObject* TriggerContacts::BodyObjectOf(const Collider& collider, BodySeen& seen) {
+  const std::uint64_t changes = Collider::AttachedRigidbodyChangeCount();
+  if (seen.at != changes) {
+    const Rigidbody* body = collider.AttachedRigidbody();
+    seen.object = body != nullptr && &body->gameObject() != &collider.gameObject() ? &body->gameObject() : nullptr;
+    seen.at = changes;
+  }
+  return seen.object;
+}
+
 // Handlers may disable, move or destroy anything: every step re-checks what it reaches.
-void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message) {
+void TriggerContacts::Deliver(const Ref<Collider>& self, BodySeen& body, const Ref<Collider>& other,
+                              TriggerMessage message) {
   const Collider* receiving = self.Get();
-  if (receiving == nullptr || !other || !receiving->IsInPhysicsWorld()) return;
+  if (receiving == nullptr || !receiving->IsInPhysicsWorld()) return;
   const GameObject& own = receiving->gameObject();
-  const Rigidbody* body = receiving->AttachedRigidbody();
-  const GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+  const GameObject* bodyObject = BodyObjectOf(*receiving, body);
   // Most contacts have no handler on one side at all: a castle part, a body.
   if (!own.MayHandleTriggerMessage(message) && (bodyObject == nullptr || !bodyObject->MayHandleTriggerMessage(message)))
     return;
+  if (other) DeliverToHandlers(own, bodyObject, other, message);
+}
+
+void TriggerContacts::DeliverToHandlers(const GameObject& own, const GameObject* bodyObject,
+                                        const Ref<Collider>& other, TriggerMessage message) {
   if (_deliveryDepth == _receivers.size()) _receivers.emplace_back();
   std::vector<Ref<Component>>& receivers = _receivers[_deliveryDepth];
   receivers.clear();
@@ -71,21 +87,42 @@ void TriggerContacts::Deliver(const Ref<Collider>& self, const Ref<Collider>& ot
   receivers.clear();
 }
 
+// Between updates every contact of the list that has not ended is the one
+// indexed under its pair, and the list keeps the order of the pairs it was
+// made from: a pair still touching is mostly found where the list goes on.
+std::shared_ptr<TriggerContacts::Contact>& TriggerContacts::IndexedContact(const Pair& pair, size_t& resumeAt) {
+  if (resumeAt < _contacts.size()) {
+    std::shared_ptr<Contact>& next = _contacts[resumeAt];
+    if (!next->ended && next->key == pair) {
+      ++resumeAt;
+      return next;
+    }
+  }
+  std::shared_ptr<Contact>& indexed = _byPair[pair];
+  if (indexed && indexed->place < _contacts.size() && _contacts[indexed->place] == indexed)
+    resumeAt = indexed->place + 1;
+  return indexed;
+}
+
 void TriggerContacts::Update(const std::vector<Pair>& touching) {
   ++_step;
   _touchingNow.clear();
+  size_t resumeAt = 0;
   for (const Pair& pair : touching) {
-    std::shared_ptr<Contact>& indexed = _byPair[pair];
-    if (!indexed || !indexed->a || !indexed->b) {
+    std::shared_ptr<Contact>& found = IndexedContact(pair, resumeAt);
+    if (!found || !found->a || !found->b) {
+      std::shared_ptr<Contact>& indexed = _byPair[pair];
       indexed = std::make_shared<Contact>();
       indexed->key = pair;
       indexed->a = pair.first;
       indexed->b = pair.second;
       IndexByCollider(*indexed);
+      indexed->seenInStep = _step;
+      _touchingNow.push_back(indexed);
+    } else {
+      found->seenInStep = _step;
+      _touchingNow.push_back(found);
     }
-    indexed->seenInStep = _step;
-    indexed->place = _touchingNow.size();
-    _touchingNow.push_back(indexed);
   }
   _exits.clear();
   for (const auto& contact : _contacts)
@@ -93,32 +130,34 @@ void TriggerContacts::Update(const std::vector<Pair>& touching) {
       _exits.push_back(contact);
       Unindex(*contact);
     }
-  _contacts.assign(_touchingNow.begin(), _touchingNow.end());
+  _contacts.swap(_touchingNow);
+  _touchingNow.clear();
+  for (size_t place = 0; place < _contacts.size(); ++place) _contacts[place]->place = place;
   _endedSinceUpdate = 0;
 
   for (const auto& contact : _exits) {
     contact->ended = true;
-    Deliver(contact->a, contact->b, TriggerMessage::Exit);
-    Deliver(contact->b, contact->a, TriggerMessage::Exit);
+    Deliver(contact->a, contact->bodyOfA, contact->b, TriggerMessage::Exit);
+    Deliver(contact->b, contact->bodyOfB, contact->a, TriggerMessage::Exit);
   }
-  for (const auto& contact : _touchingNow) {
+  // Handlers only mark contacts as ended; the list itself stays as it is until the next update.
+  for (const auto& contact : _contacts) {
     if (contact->ended) continue;  // one side left the world during this dispatch
     const bool entering = !contact->entered;
     contact->entered = true;
     const TriggerMessage message = entering ? TriggerMessage::Enter : TriggerMessage::Stay;
-    Deliver(contact->a, contact->b, message);
-    if (!contact->ended) Deliver(contact->b, contact->a, message);
+    Deliver(contact->a, contact->bodyOfA, contact->b, message);
+    if (!contact->ended) Deliver(contact->b, contact->bodyOfB, contact->a, message);
   }
   _exits.clear();
-  _touchingNow.clear();
 }
 
 void TriggerContacts::EndContactsOf(const Collider& leaving) {
   for (const auto& contact : TakeContactsOf(leaving)) {
     if (!contact->entered) continue;
-    const Ref<Collider>& survivor = contact->a.Get() == &leaving ? contact->b : contact->a;
-    const Ref<Collider>& gone = contact->a.Get() == &leaving ? contact->a : contact->b;
-    Deliver(survivor, gone, TriggerMessage::Exit);
+    const bool aLeaves = contact->a.Get() == &leaving;
+    Deliver(aLeaves ? contact->b : contact->a, aLeaves ? contact->bodyOfB : contact->bodyOfA,
+            aLeaves ? contact->a : contact->b, TriggerMessage::Exit);
   }
 }
 

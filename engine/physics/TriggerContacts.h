@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 class Scene;
 
 class TriggerContacts {
@@ -36,10 +37,17 @@ class TriggerContacts {
   size_t Count() const { return _contacts.size() - _endedSinceUpdate; }
 
  private:
+  // The object of a side's rigid body, when not the collider's own, as it
+  // stood at a count of rigid body changes.
+  struct BodySeen {
+    std::uint64_t at = ~std::uint64_t{0};
+    const GameObject* object = nullptr;
+  };
   struct Contact {
     Pair key;  // the colliders it began between, its place in the index
     Ref<Collider> a;
     Ref<Collider> b;
+    BodySeen bodyOfA, bodyOfB;
     std::uint64_t seenInStep = 0;
     size_t place = 0;  // in _contacts, so that a collider's own are taken in their order there
     bool entered = false;
@@ -48,13 +56,19 @@ class TriggerContacts {
   struct PairHash {
     size_t operator()(const Pair& pair) const;
   };
+  // The contact indexed under a pair, found from `resumeAt` in the list when it is there.
+  std::shared_ptr<Contact>& IndexedContact(const Pair& pair, size_t& resumeAt);
   std::vector<std::shared_ptr<Contact>> TakeContactsOf(const Collider& collider);
   void Forget(const std::shared_ptr<Contact>& contact);
   // Out of the indexes, unless a newer contact of the same two colliders took its place by pair.
   void Unindex(const Contact& contact);
   void IndexByCollider(Contact& contact);
   void UnindexFromCollider(const Collider* collider, const Contact& contact);
-  void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, TriggerMessage message);
+  // The object of the collider's rigid body, when not its own.
+  static const GameObject* BodyObjectOf(const Collider& collider, BodySeen& seen);
+  void Deliver(const Ref<Collider>& self, BodySeen& body, const Ref<Collider>& other, TriggerMessage message);
+  void DeliverToHandlers(const GameObject& own, const GameObject* bodyObject, const Ref<Collider>& other,
+                         TriggerMessage message);
 
   // In order of beginning. A contact ended between two updates stays, marked,
   // until the next update, so that ending one is not a search of them all.

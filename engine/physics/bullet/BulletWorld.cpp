@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -185,6 +186,8 @@ struct ShapeBox {
   explicit ShapeBox(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   }
+  // The box the broadphase keeps for a query object: its shape's, grown by the contact threshold.
+  explicit ShapeBox(const btBroadphaseProxy& proxy) : min(proxy.m_aabbMin), max(proxy.m_aabbMax) {}
   bool SurelyApartFrom(const ShapeBox& other) const {
     for (int axis = 0; axis < 3; ++axis)
       if (other.min[axis] > max[axis] + SureGap || min[axis] > other.max[axis] + SureGap) return true;
@@ -227,7 +230,7 @@ class TriggerPartners : public TouchCollector {
     }
     if (_triggerBox.SurelyApartFrom(ShapeBox(other.queryObject)) ||
         _triggerTurnedBox.SurelyApartFrom(OrientedBox(other.queryObject), SureGap)) {
-      _known.push_back({other.serial, _trigger.placement, other.placement, false});
+      _known.push_back({other.serial, &other, _trigger.placement, other.placement, false});
       return false;
     }
     _tested.push_back(&other);
@@ -297,9 +300,7 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, cons
 
 // Equal to the last bit, so that a value worked out from either is the same.
 bool SameBits(const btVector3& a, const btVector3& b) {
-  for (int axis = 0; axis < 3; ++axis)
-    if (std::bit_cast<std::uint32_t>(a[axis]) != std::bit_cast<std::uint32_t>(b[axis])) return false;
-  return true;
+  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
 }
 
 bool SameBits(const btTransform& a, const btTransform& b) {
@@ -450,6 +451,7 @@ void BulletWorld::Discard(Collider& collider) {
 }
 
 void BulletWorld::MarkLeft(Collider& collider) {
+  _queryObjectsRearranged = true;
   ColliderProxy& proxy = *collider._proxy;
   const auto held = _collidersOn.find(proxy.object);
   EraseValue(held->second, &proxy);
@@ -461,6 +463,7 @@ void BulletWorld::MarkLeft(Collider& collider) {
 
 void BulletWorld::RebuildShape(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
+  _queryObjectsRearranged = true;
   ++proxy.placement;
   proxy.posedAt = NotPlacedYet;  // its boxes are made again, without SetPose's contact margin
   const ColliderShape shape = proxy.collider->Shape();
@@ -481,10 +484,12 @@ void BulletWorld::RebuildShape(ColliderProxy& proxy) {
 }
 
 void BulletWorld::Place(ColliderProxy& proxy) {
+  _queryObjectsRearranged = true;  // its trigger flag or its body may have changed
   Unplace(proxy);
   proxy.posedAt = NotPlacedYet;  // an obstacle made here has its box without SetPose's contact margin
   proxy.solid = !proxy.collider->IsTrigger();
   proxy.body = NearestBody(*proxy.collider);
+  ++Collider::attachedRigidbodyChanges;
   if (proxy.body != nullptr) {
     proxy.body->attached.push_back(&proxy);
     if (proxy.solid) Refresh(*proxy.body);
@@ -499,6 +504,7 @@ void BulletWorld::Unplace(ColliderProxy& proxy) {
     proxy.obstacle.reset();
   }
   if (BodyProxy* body = std::exchange(proxy.body, nullptr)) {
+    ++Collider::attachedRigidbodyChanges;
     EraseValue(body->attached, &proxy);
     if (proxy.solid) Refresh(*body);
   }
@@ -514,6 +520,10 @@ void BulletWorld::MakeObstacle(ColliderProxy& proxy) {
 
 void BulletWorld::SetPose(ColliderProxy& proxy) {
   ++_queryBoxesVersion;
+  if (proxy.posedInRound != _contactRound) {
+    proxy.posedInRound = _contactRound;
+    _posedThisRound.push_back(&proxy);
+  }
   const btTransform pose = ColliderPose(proxy);
   proxy.posedAt = proxy.collider->transform().PlacementVersion();
   if (!(proxy.queryObject.getWorldTransform() == pose)) ++proxy.placement;
@@ -657,6 +667,8 @@ void BulletWorld::Discard(Rigidbody& rigidbody) {
   rigidbody._world = nullptr;
   if (body->inWorld) _world.removeRigidBody(body->body.get());
   for (ColliderProxy* proxy : body->attached) proxy->body = nullptr;
+  ++Collider::attachedRigidbodyChanges;
+  _queryObjectsRearranged = true;
   _placementsStale = true;  // a body further up may take them
   _bodies.Release(*body);
 }
@@ -790,28 +802,65 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
   _touchingProxies.clear();
   for (auto& proxy : _colliders.All()) {
     if (!proxy->collider->IsTrigger()) continue;
-    _partners.clear();
-    _freshMemos.clear();
-    _testedPartners.clear();
-    TriggerPartners partners(*proxy, _partners, _freshMemos, _testedPartners);
-    _world.contactTest(&proxy->queryObject, partners);
-    for (ColliderProxy* other : _testedPartners) {
-      const bool touching = std::find(_partners.begin(), _partners.end(), other) != _partners.end();
-      _freshMemos.push_back({other->serial, proxy->placement, other->placement, touching});
-    }
-    std::sort(_freshMemos.begin(), _freshMemos.end(),
-              [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
-    proxy->contactMemos.swap(_freshMemos);
-    for (const ColliderProxy* other : _partners) {
-      const ColliderProxy& first = proxy->serial < other->serial ? *proxy : *other;
-      const ColliderProxy& second = &first == other ? *proxy : *other;
+    if (!LastContactsHold(*proxy)) TestContacts(*proxy);
+    // Its touching partners are those its answers say touch.
+    for (const ContactMemo& memo : proxy->contactMemos) {
+      if (!memo.touching) continue;
+      const ColliderProxy& first = proxy->serial < memo.partnerSerial ? *proxy : *memo.partner;
+      const ColliderProxy& second = &first == memo.partner ? *proxy : *memo.partner;
       _touchingProxies.push_back({first.serial, second.serial, first.collider, second.collider});
     }
   }
+  ++_contactRound;
+  _posedThisRound.clear();
+  _queryObjectsRearranged = false;
   std::sort(_touchingProxies.begin(), _touchingProxies.end());
   _touchingPairs.clear();
   for (const TouchingPair& pair : _touchingProxies) _touchingPairs.emplace_back(pair.first, pair.second);
   return _touchingPairs;
+}
+
+// A contact test answers for each partner the broadphase offers (those whose
+// kept box meets the trigger's box), from the memo of the last test while
+// neither has moved. The box the broadphase keeps for a query object always
+// holds the one last set for it (which holds its shape grown by the contact
+// threshold, so one offered no more touches nothing), and grows only when it
+// is set again. So while nothing entered, left, or changed shape, trigger
+// flag or body, and the trigger itself was not set, a partner not set since
+// gets the answer of the last test, and one set since whose box now lies
+// surely apart from the trigger's, and that did not touch it then, is "apart"
+// both then and now: the last answers stand.
+bool BulletWorld::LastContactsHold(const ColliderProxy& trigger) const {
+  const auto& memos = trigger.contactMemos;
+  // Looking through what was set costs about what the test would cost for as
+  // many partners, so a list longer than the answers is not looked through
+  // (in a crowd, where most of the field moves every step).
+  if (_queryObjectsRearranged || trigger.posedInRound == _contactRound || _posedThisRound.size() > memos.size())
+    return false;
+  const ShapeBox own(trigger.queryObject);
+  for (const ColliderProxy* moved : _posedThisRound) {
+    if (!own.SurelyApartFrom(ShapeBox(*moved->queryObject.getBroadphaseHandle()))) return false;
+    const auto memo =
+        std::lower_bound(memos.begin(), memos.end(), moved->serial,
+                         [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
+    if (memo != memos.end() && memo->partnerSerial == moved->serial && memo->touching) return false;
+  }
+  return true;
+}
+
+void BulletWorld::TestContacts(ColliderProxy& trigger) {
+  _partners.clear();
+  _freshMemos.clear();
+  _testedPartners.clear();
+  TriggerPartners partners(trigger, _partners, _freshMemos, _testedPartners);
+  _world.contactTest(&trigger.queryObject, partners);
+  for (ColliderProxy* other : _testedPartners) {
+    const bool touching = std::find(_partners.begin(), _partners.end(), other) != _partners.end();
+    _freshMemos.push_back({other->serial, other, trigger.placement, other->placement, touching});
+  }
+  std::sort(_freshMemos.begin(), _freshMemos.end(),
+            [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
+  trigger.contactMemos.swap(_freshMemos);
 }
 
 // ---------------------------------------------------------------------------

@@ -46,6 +46,7 @@ constexpr std::uint64_t NotPlacedYet = ~std::uint64_t{0};
 // both had then: while neither has moved or changed shape, the answer holds.
 struct ContactMemo {
   std::uint64_t partnerSerial = 0;
+  ColliderProxy* partner = nullptr;
   std::uint64_t ownPlacement = 0;
   std::uint64_t partnerPlacement = 0;
   bool touching = false;
@@ -68,6 +69,7 @@ struct ColliderProxy {
   std::uint64_t placement = 0;                  // grows whenever its query object moves or changes shape
   // The transform's placement version when SetPose last set its boxes.
   std::uint64_t posedAt = NotPlacedYet;
+  std::uint64_t posedInRound = 0;  // the round of trigger contact tests in which SetPose last set it
   std::vector<ContactMemo> contactMemos;        // a trigger's partners at its last contact test, by serial
 };
 
@@ -226,6 +228,10 @@ class BulletWorld {
   // the order a search of its children meets them.
   void PlaceCollidersBelow(const GameObject& object);
   void CountBody(BodyProxy& body, int change);
+  // Whether a contact test of the trigger now would give the answers its
+  // last one gave, so that they stand without one.
+  bool LastContactsHold(const ColliderProxy& trigger) const;
+  void TestContacts(ColliderProxy& trigger);
 
   PhysicsWorld& _owner;
   btDefaultCollisionConfiguration _configuration;
@@ -251,6 +257,11 @@ class BulletWorld {
   std::uint64_t _nextSerial = 0;
   std::uint64_t _lastQueryMark = 0;
   std::uint64_t _queryBoxesVersion = 0;
+  // Since the last trigger contact tests: the query objects SetPose set,
+  // and whether any entered, left, or changed shape, trigger flag or body.
+  std::uint64_t _contactRound = 1;
+  std::vector<const ColliderProxy*> _posedThisRound;
+  bool _queryObjectsRearranged = true;
   // Reused by every step's trigger contact test.
   std::vector<ColliderProxy*> _partners;
   std::vector<ContactMemo> _freshMemos;

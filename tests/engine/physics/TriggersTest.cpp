@@ -160,6 +160,25 @@ TEST_F(TriggersTest, TriggerOnAChildOfARigidBodyReachesTheBodyObjectToo) {
   EXPECT_EQ(Count("Warrior enter Enemy"), 1u);
 }
 
+// The contact goes on all along; the object above hears it only while the rigid body on it carries the sword.
+TEST_F(TriggersTest, TheBodyObjectHearsAContactOnlyWhileItsBodyCarriesTheCollider) {
+  GameObject* holder = Make("Holder");
+  holder->AddComponent<ContactRecorder>(log);
+  GameObject* sword = Make("Sword", &holder->transform());
+  sword->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  MakeBox("Box", {0.8f, 0, 0});
+  StepFixed();
+  EXPECT_EQ(Count("Holder enter Box"), 0u);
+  auto* body = holder->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  for (const bool carried : {true, false, true}) {
+    ClearLog();
+    body->SetEnabled(carried);
+    StepFixed();
+    EXPECT_EQ(Count("Holder stay Box"), carried ? 1u : 0u) << (carried ? "carried" : "not carried");
+  }
+}
+
 TEST_F(TriggersTest, CollidersOfOneBodyDoNotTouchEachOther) {
   GameObject* warrior = Make("Warrior");
   warrior->AddComponent<Rigidbody>()->SetIsKinematic(true);
@@ -373,5 +392,61 @@ TEST_F(TriggersTest, AHandlerAddedDuringAContactHearsItsNextMessage) {
     EXPECT_EQ(Count("Zone stay only Box"), hearer == sword ? 1u : 2u) << hearer->Name();
   }
 }
+
+// A trigger that stands still while what it might touch changes: a box made
+// before it (so that, as a trigger, the box is the one that reports the pair),
+// among still neighbours that touch it too.
+struct StillTriggerCase {
+  const char* name;
+  Vector3 boxAt;  // the trigger is a sphere of radius 0.5 at the origin
+  bool boxIsTrigger;
+  bool boxStartsOff;
+  void (*change)(BoxCollider& box);
+  const char* zoneHears;  // in the step after the change
+};
+
+class StillTriggerTest : public PhysicsFixture, public ::testing::WithParamInterface<StillTriggerCase> {};
+
+TEST_P(StillTriggerTest, HearsEveryChangeOfWhatItTouches) {
+  const StillTriggerCase& c = GetParam();
+  BoxCollider* box = MakeBox("Box", c.boxAt);
+  box->SetIsTrigger(c.boxIsTrigger);
+  box->SetEnabled(!c.boxStartsOff);
+  SphereCollider* zone = MakeSphere("Zone", {0, 0, 0});
+  zone->SetIsTrigger(true);
+  zone->gameObject().AddComponent<ContactRecorder>(log);
+  for (const float y : {-0.7f, 0.7f}) MakeBox("Neighbour", {0, y, 0}, {0.5f, 0.5f, 0.5f});
+  StepFixed(3);
+  log.clear();
+  c.change(*box);
+  StepFixed();
+  std::vector<std::string> heard;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(heard),
+               [](const std::string& line) { return line.starts_with("Zone ") && line.ends_with(" Box"); });
+  EXPECT_EQ(heard, std::vector<std::string>{c.zoneHears});
+}
+
+void MoveTo(BoxCollider& box, Vector3 position) { box.transform().SetPosition(position); }
+
+const StillTriggerCase stillTriggerCases[] = {
+    {"NothingChanges", {0.8f, 0, 0}, false, false, [](BoxCollider&) {}, "Zone stay Box"},
+    {"APartnerMovesIn", {3, 0, 0}, false, false, [](BoxCollider& box) { MoveTo(box, {0.8f, 0, 0}); },
+     "Zone enter Box"},
+    {"ATouchingPartnerMovesFarAway", {0.8f, 0, 0}, false, false, [](BoxCollider& box) { MoveTo(box, {10, 0, 0}); },
+     "Zone exit Box"},
+    {"ATouchingPartnerMovesJustApart", {0.8f, 0, 0}, false, false,
+     [](BoxCollider& box) { MoveTo(box, {1.005f, 0, 0}); }, "Zone exit Box"},
+    {"ATouchingPartnerShrinksAway", {0.8f, 0, 0}, false, false,
+     [](BoxCollider& box) { box.SetSize({0.2f, 0.2f, 0.2f}); }, "Zone exit Box"},
+    {"APartnerIsSwitchedOnInside", {0.8f, 0, 0}, false, true, [](BoxCollider& box) { box.SetEnabled(true); },
+     "Zone enter Box"},
+    {"ATouchingPartnerIsSwitchedOff", {0.8f, 0, 0}, false, false, [](BoxCollider& box) { box.SetEnabled(false); },
+     "Zone exit Box"},
+    {"ATouchingTriggerTurnsSolid", {0.8f, 0, 0}, true, false, [](BoxCollider& box) { box.SetIsTrigger(false); },
+     "Zone stay Box"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, StillTriggerTest, ::testing::ValuesIn(stillTriggerCases),
+                         [](const ::testing::TestParamInfo<StillTriggerCase>& test) { return test.param.name; });
 
 }  // namespace
