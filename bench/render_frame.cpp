@@ -150,7 +150,7 @@ class RenderBench {
     for (auto _ : state) {
       if (redraw == Redraw::EveryFrame) Render().Invalidate();
       Frame();
-      drawnPixels += Render().LastFrameArea().Area();
+      drawnPixels += Render().LastFrameParts().Area();
     }
     // The rasteriser's threads as well as the game's: under a busy machine's
     // sharing of the cores, the work a frame costs.

@@ -129,9 +129,9 @@ ScreenRect WhereSwappedTurnsMeet(const std::vector<StillFigure>& figures, const 
 }
 }  // namespace
 
-ScreenRect ChangedArea(const DrawnFrame& before, const DrawnFrame& after) {
+ScreenParts ChangedArea(const DrawnFrame& before, const DrawnFrame& after) {
   ScreenArea area(after.width, after.height);
-  if (!SameWhole(before, after)) return ScreenRect::Whole(after.width, after.height);
+  if (!SameWhole(before, after)) return ScreenParts::One(ScreenRect::Whole(after.width, after.height));
   const Matrix4x4 viewProjection = after.list.projection * after.list.view;
   std::vector<bool> changed(after.list.meshes.size(), false);
   ForEachChange<MeshInstance>(before.list.meshes, after.list.meshes, [&](size_t i, size_t j) {
@@ -166,8 +166,9 @@ ScreenRect ChangedArea(const DrawnFrame& before, const DrawnFrame& after) {
     AddParticles(area, viewProjection, after.list.particles);
   }
   AddLayerChanges(area, viewProjection, before.list.worldCanvases, after.list.worldCanvases);
-  AddLayerChanges(area, Matrix4x4::Identity(), before.list.screenCanvases, after.list.screenCanvases);
-  return Union(area.Rect(), swapped);
+  ScreenArea screen(after.width, after.height);
+  AddLayerChanges(screen, Matrix4x4::Identity(), before.list.screenCanvases, after.list.screenCanvases);
+  return ScreenParts::OneOrTwo(Union(area.Rect(), swapped), screen.Rect(), after.width, after.height);
 }
 
 }  // namespace Engine::Render

@@ -30,6 +30,7 @@ struct DrawnFrame {
   int height = 0;
 };
 
-ScreenRect ChangedArea(const DrawnFrame& before, const DrawnFrame& after);
+// In two parts where the screen's canvases changed far from the world.
+ScreenParts ChangedArea(const DrawnFrame& before, const DrawnFrame& after);
 
 }  // namespace Engine::Render

@@ -4,7 +4,7 @@
 
 namespace Engine::Render {
 
-ScreenRect PartialRedraw::Draw(const DrawList& list, int width, int height) {
+ScreenParts PartialRedraw::Draw(const DrawList& list, int width, int height) {
   const bool sameSize = _shownValid && _shown.width == width && _shown.height == height;
   if (sameSize && _shown.list == list) return {};
   _renderer.Prepare(list);
@@ -15,11 +15,12 @@ ScreenRect PartialRedraw::Draw(const DrawList& list, int width, int height) {
   _next.opaqueOrder = _renderer.OpaqueOrder();
   _next.width = width;
   _next.height = height;
-  const ScreenRect area = sameSize ? ChangedArea(_shown, _next) : ScreenRect::Whole(width, height);
-  if (!area.Empty()) _renderer.DrawPrepared(list, width, height, area);
+  const ScreenParts parts =
+      sameSize ? ChangedArea(_shown, _next) : ScreenParts::One(ScreenRect::Whole(width, height));
+  if (!parts.Empty()) _renderer.DrawPrepared(list, width, height, parts);
   std::swap(_shown, _next);
   _shownValid = true;
-  return area;
+  return parts;
 }
 
 }  // namespace Engine::Render

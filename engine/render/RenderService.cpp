@@ -24,7 +24,7 @@ void RenderService::Detach() {
   _redraw.reset();
   _renderer.reset();
   _target = nullptr;
-  _lastArea = {};
+  _lastParts = {};
 }
 
 void RenderService::DrawFrame() {
@@ -32,8 +32,8 @@ void RenderService::DrawFrame() {
   const int width = _target->Width();
   const int height = _target->Height();
   _collector->Collect(_list, width, height);
-  _lastArea = _redraw->Draw(_list, width, height);
-  _target->MarkDrawn(_lastArea);
+  _lastParts = _redraw->Draw(_list, width, height);
+  for (const ScreenRect& part : _lastParts.Rects()) _target->MarkDrawn(part);
 }
 
 }  // namespace Engine::Render

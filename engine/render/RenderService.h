@@ -39,9 +39,9 @@ class RenderService {
     if (_redraw) _redraw->Forget();
   }
   // Whether the last DrawFrame drew, rather than left the target as it was.
-  bool LastFrameDrawn() const { return !_lastArea.Empty(); }
-  // The part of the screen the last DrawFrame drew.
-  ScreenRect LastFrameArea() const { return _lastArea; }
+  bool LastFrameDrawn() const { return !_lastParts.Empty(); }
+  // The parts of the screen the last DrawFrame drew.
+  const ScreenParts& LastFrameParts() const { return _lastParts; }
   const DrawList& LastDrawList() const { return _list; }
   // The GL draw calls of the last frame (0 before any, and for a frame not drawn).
   int LastFrameDrawCalls() const { return _renderer && LastFrameDrawn() ? _renderer->LastDrawCalls() : 0; }
@@ -52,7 +52,7 @@ class RenderService {
   std::unique_ptr<SceneCollector> _collector;
   std::unique_ptr<PartialRedraw> _redraw;
   DrawList _list;
-  ScreenRect _lastArea;
+  ScreenParts _lastParts;
 };
 
 }  // namespace Engine::Render

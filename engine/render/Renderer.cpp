@@ -22,7 +22,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int width, int height) {
   Prepare(list);
-  DrawPrepared(list, width, height, ScreenRect::Whole(width, height));
+  DrawPrepared(list, width, height, ScreenParts::One(ScreenRect::Whole(width, height)));
 }
 
 void Renderer::Prepare(const DrawList& list) { _passes->lit.Prepare(list, _passes->meshes); }
@@ -35,20 +35,23 @@ const std::vector<std::uint64_t>& Renderer::MeshGeometries() const { return _pas
 
 const std::vector<std::uint64_t>& Renderer::OpaqueOrder() const { return _passes->lit.OpaqueOrder(); }
 
-void Renderer::DrawPrepared(const DrawList& list, int width, int height, ScreenRect area) {
+void Renderer::DrawPrepared(const DrawList& list, int width, int height, const ScreenParts& parts) {
   glViewport(0, 0, width, height);
   // The scissor bounds the clear as well as every pass.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
-  glDisable(GL_CULL_FACE);
-  glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
-  glClearStencil(0);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  _lastDrawCalls = _passes->lit.Draw(list, _passes->meshes);
-  _lastDrawCalls += _passes->ui.DrawWorld(list);
-  _lastDrawCalls += _passes->particles.Draw(list);
-  _lastDrawCalls += _passes->ui.DrawScreen(list);
+  _lastDrawCalls = 0;
+  for (const ScreenRect& area : parts.Rects()) {
+    glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+    glDisable(GL_CULL_FACE);
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+    glClearStencil(0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _lastDrawCalls += _passes->lit.Draw(list, _passes->meshes);
+    _lastDrawCalls += _passes->ui.DrawWorld(list);
+    _lastDrawCalls += _passes->particles.Draw(list);
+    _lastDrawCalls += _passes->ui.DrawScreen(list);
+  }
   _passes->meshes.EndFrame();
   glDisable(GL_SCISSOR_TEST);
 }

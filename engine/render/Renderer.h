@@ -25,7 +25,7 @@ class Renderer {
   void Prepare(const DrawList& list);
   // Draws the list last prepared, only within `area`: the rest of the bound
   // framebuffer keeps its pixels. Inside it, the pixels are those a whole draw gives.
-  void DrawPrepared(const DrawList& list, int width, int height, ScreenRect area);
+  void DrawPrepared(const DrawList& list, int width, int height, const ScreenParts& parts);
   // Per mesh instance of the list last prepared: the ball round what it
   // draws of itself, and round its shadow; none for what is not seen.
   const std::vector<Sphere>& MeshReach() const;

@@ -21,6 +21,30 @@ ScreenRect Intersection(const ScreenRect& one, const ScreenRect& other) {
   return both.Empty() ? ScreenRect{} : both;
 }
 
+ScreenParts ScreenParts::One(const ScreenRect& rect) {
+  ScreenParts parts;
+  if (!rect.Empty()) parts.rects[parts.count++] = rect;
+  return parts;
+}
+
+ScreenParts ScreenParts::OneOrTwo(const ScreenRect& one, const ScreenRect& other, int width, int height) {
+  // Drawing the list a second time costs about what an eighth of the screen's
+  // pixels do.
+  const int worthASecondPart = width * height / 8;
+  const ScreenRect both = Union(one, other);
+  if (one.Empty() || other.Empty() || both.Area() - one.Area() - other.Area() < worthASecondPart) return One(both);
+  ScreenParts parts;
+  parts.rects = {one, other};
+  parts.count = 2;
+  return parts;
+}
+
+int ScreenParts::Area() const {
+  int area = 0;
+  for (const ScreenRect& rect : Rects()) area += rect.Area();
+  return area;
+}
+
 void ScreenArea::AddPoint(const Matrix4x4& toClip, Vector3 point) {
   if (_everything) return;
   const auto row = [&](int r) {

@@ -2,6 +2,8 @@
 // Rectangles of pixels, and the one that holds everything a set of shapes
 // can cover once projected onto the screen.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
@@ -25,6 +27,23 @@ struct ScreenRect {
 ScreenRect Union(const ScreenRect& one, const ScreenRect& other);
 // The pixels in both; empty when they do not meet.
 ScreenRect Intersection(const ScreenRect& one, const ScreenRect& other);
+
+// The parts of the screen a frame draws: none, one rectangle, or two drawn
+// one after the other where one round both would hold many pixels that
+// neither needs (the fight in the middle and a bar at the top, say): each
+// part costs setting the whole list up again, so two go out only when that
+// saves a good share of the screen.
+struct ScreenParts {
+  std::array<ScreenRect, 2> rects{};
+  int count = 0;
+
+  static ScreenParts One(const ScreenRect& rect);
+  static ScreenParts OneOrTwo(const ScreenRect& one, const ScreenRect& other, int width, int height);
+  std::span<const ScreenRect> Rects() const { return {rects.data(), static_cast<size_t>(count)}; }
+  bool Empty() const { return count == 0; }
+  int Area() const;
+  bool operator==(const ScreenParts&) const = default;
+};
 
 // A ball in the world that holds everything a shape draws; a negative radius
 // when it draws nothing.

@@ -70,9 +70,9 @@ class FrameDamageTest : public ::testing::TestWithParam<TurnCase> {};
 // that swapped turns both draw.
 TEST_P(FrameDamageTest, ShapesDrawnAtAnotherTurnAreDrawnAgainWhereTheyCanMeet) {
   const TurnCase& turn = GetParam();
-  const ScreenRect area =
+  const ScreenParts parts =
       ChangedArea(Frame(turn.before, turn.orderBefore), Frame(turn.after, turn.orderAfter));
-  EXPECT_EQ(area, Covering(turn.drawnAgain));
+  EXPECT_EQ(parts, ScreenParts::One(Covering(turn.drawnAgain)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

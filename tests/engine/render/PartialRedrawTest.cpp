@@ -79,52 +79,62 @@ class PartialRedrawTest : public Testing::BoxSceneFixture {
 };
 
 TEST_F(PartialRedrawTest, EachFrameDrawnWhereItChangedShowsWhatAWholeDrawShows) {
+  enum class Drawn { OnePart, TwoParts, Whole };
+  constexpr Drawn One = Drawn::OnePart, Whole = Drawn::Whole;
   const struct {
     const char* what;
     std::function<void()> change;
-    bool wholeScreen;
+    Drawn drawn;
   } frames[] = {
       {"a figure moves", [&] { list.meshes[2].model = Matrix4x4::TRS({-1.2f, 1.4f, 1}, Quaternion(), Vector3::One()); },
-       false},
+       One},
       {"a shadow moves with the figure above it",
-       [&] { list.meshes[4].model = Matrix4x4::TRS({1.6f, 3.5f, 0}, Quaternion(), Vector3::One() * 0.8f); }, false},
-      {"a figure stops casting its shadow", [&] { list.meshes[5].castsShadow = false; }, false},
+       [&] { list.meshes[4].model = Matrix4x4::TRS({1.6f, 3.5f, 0}, Quaternion(), Vector3::One() * 0.8f); }, One},
+      {"a figure stops casting its shadow", [&] { list.meshes[5].castsShadow = false; }, One},
       {"a canvas element changes colour", [&] { list.screenCanvases[0].vertices[7].color = Color(0.1f, 0.9f, 0.3f); },
-       false},
+       One},
       {"a canvas element moves",
        [&] {
          for (size_t i = 0; i < 6; ++i) list.screenCanvases[0].vertices[i].position.y += 25;
        },
-       false},
+       One},
       {"a marking on the ground moves", [&] { list.worldCanvases[0].transform = Matrix4x4::TRS({0.5f, 0, 0.5f}, {}, Vector3::One()); },
-       false},
-      {"a particle drifts", [&] { list.particles[0].position.y += 0.4f; }, false},
-      {"the only ball comes in front of the boxes", [&] { list.meshes[6].model = Placed(InFront(-1)); }, false},
-      {"one of two pillars comes in front of the boxes", [&] { list.meshes[8].model = Placed(InFront(1)); }, false},
-      {"an object is removed", [&] { list.meshes.erase(list.meshes.begin() + 3); }, false},
-      {"an object is added", [&] { AddBox({-4, 0.5f, -2}, Vector3::One(), Color(0.2f, 0.4f, 0.9f)); }, false},
+       One},
+      {"a particle drifts", [&] { list.particles[0].position.y += 0.4f; }, One},
+      {"a figure moves while a canvas element far from it changes colour",
+       [&] {
+         list.meshes[1].model = Matrix4x4::TRS({-3.2f, 0.7f, 0}, Quaternion(), Vector3::One() * 0.8f);
+         list.screenCanvases[0].vertices[8].color = Color(0.9f, 0.2f, 0.6f);
+       },
+       Drawn::TwoParts},
+      {"the only ball comes in front of the boxes", [&] { list.meshes[6].model = Placed(InFront(-1)); }, One},
+      {"one of two pillars comes in front of the boxes", [&] { list.meshes[8].model = Placed(InFront(1)); }, One},
+      {"an object is removed", [&] { list.meshes.erase(list.meshes.begin() + 3); }, One},
+      {"an object is added", [&] { AddBox({-4, 0.5f, -2}, Vector3::One(), Color(0.2f, 0.4f, 0.9f)); }, One},
       {"the camera moves",
        [&] {
          camera->transform().SetPosition({1, 9, -9});
          list.view = camera->ViewMatrix();
        },
-       true},
-      {"the light turns", [&] { list.lighting.towardsLight = Vector3(0.3f, 0.8f, -0.4f).Normalized(); }, true},
+       Whole},
+      {"the light turns", [&] { list.lighting.towardsLight = Vector3(0.3f, 0.8f, -0.4f).Normalized(); }, Whole},
   };
   PartialRedraw redraw(*renderer);
   kept->Bind();
-  ASSERT_EQ(redraw.Draw(list, Width, Height), ScreenRect::Whole(Width, Height));
+  const ScreenParts wholeScreen = ScreenParts::One(ScreenRect::Whole(Width, Height));
+  ASSERT_EQ(redraw.Draw(list, Width, Height), wholeScreen);
   kept->MarkDrawn(ScreenRect::Whole(Width, Height));
-  for (const auto& [what, change, wholeScreen] : frames) {
+  for (const auto& [what, change, drawn] : frames) {
     change();
     kept->Bind();
-    const ScreenRect area = redraw.Draw(list, Width, Height);
-    kept->MarkDrawn(area);
+    const ScreenParts parts = redraw.Draw(list, Width, Height);
+    for (const ScreenRect& part : parts.Rects()) kept->MarkDrawn(part);
     whole->Bind();
     renderer->Draw(list, Width, Height);
     whole->MarkDrawn(ScreenRect::Whole(Width, Height));
-    EXPECT_FALSE(area.Empty()) << what;
-    EXPECT_EQ(area == ScreenRect::Whole(Width, Height), wholeScreen) << what;
+    const Drawn seen = parts == wholeScreen ? Drawn::Whole : parts.count == 2 ? Drawn::TwoParts : Drawn::OnePart;
+    EXPECT_FALSE(parts.Empty()) << what;
+    EXPECT_EQ(seen, drawn) << what;
     EXPECT_TRUE(Read(*kept).rgba == Read(*whole).rgba) << what;
   }
 }
