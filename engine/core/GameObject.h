@@ -13,6 +13,7 @@
 #include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -85,7 +86,8 @@ class GameObject : public Object {
       if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  using ComponentOwners = std::vector<std::unique_ptr<Component>, StoragePlaces<std::unique_ptr<Component>>>;
+  const ComponentOwners& Components() const { return _components; }
   // False when no component it ever held has a handler for the message, so
   // that a contact needs no look at its components.
   bool MayHandleTriggerMessage(TriggerMessage message) const {
@@ -150,7 +152,7 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   std::string _templateName;
   Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
+  ComponentOwners _components;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -21,10 +22,6 @@ constexpr std::size_t Granule = 16;  // the default alignment of new
 constexpr std::size_t LargestPooled = 1024;
 constexpr std::size_t BlockBytes = 64 * 1024;
 
-struct FreePlace {
-  FreePlace* next;
-};
-
 class Pools {
  public:
   static Pools& Shared() {
@@ -34,16 +31,16 @@ class Pools {
 
   void* Take(std::size_t size) {
     SizeClass& sizeClass = _classes[ClassOf(size)];
-    if (FreePlace* place = sizeClass.free; place != nullptr) {
-      sizeClass.free = place->next;
+    if (!sizeClass.free.empty()) {
+      void* place = sizeClass.free.back();
+      sizeClass.free.pop_back();
       return place;
     }
     return sizeClass.Carve(PlaceSize(size));
   }
 
   void Give(void* place, std::size_t size) {
-    SizeClass& sizeClass = _classes[ClassOf(size)];
-    sizeClass.free = new (place) FreePlace{sizeClass.free};
+    _classes[ClassOf(size)].free.push_back(place);
   }
 
  private:
@@ -51,11 +48,15 @@ class Pools {
   static std::size_t ClassOf(std::size_t size) { return (std::max<std::size_t>(size, 1) + Granule - 1) / Granule - 1; }
   static std::size_t PlaceSize(std::size_t size) { return (ClassOf(size) + 1) * Granule; }
 
-  // Places freed for reuse, and the rest of the newest block, handed out in
-  // address order so that objects made one after another lie side by side.
-  // A block's pages are touched only as its places are first used.
+  // Places freed for reuse, the last freed first, and the rest of the newest
+  // block, handed out in address order so that objects made one after another
+  // lie side by side. A block's pages are touched only as its places are first
+  // used. The free places are listed apart from them rather than threaded
+  // through them: a spawn after a battle's losses takes thousands of places
+  // long gone from the caches, and a list threaded through them makes each
+  // taking wait for the memory of the place before it.
   struct SizeClass {
-    FreePlace* free = nullptr;
+    std::vector<void*> free;
     std::byte* unused = nullptr;
     std::byte* end = nullptr;
 
