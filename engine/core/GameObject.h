@@ -139,9 +139,10 @@ class GameObject : public Object {
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
   static constexpr size_t FewComponents = 4;
 
-  std::string _name;
-  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
-  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
+  // What the walks over a hierarchy read (the flags, the components, the
+  // transform's links) comes first, on as few cache lines as may be: a spawn
+  // or a destruction of a thousand warriors walks some 20,000 objects, most
+  // of them no longer in the caches. The names follow the transform.
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;  // this object and every one above it active
@@ -149,10 +150,13 @@ class GameObject : public Object {
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent
   std::uint8_t _triggerHandlers = 0;    // of every component attached, together
+  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
+  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   Scene* _scene = nullptr;
-  std::string _templateName;
+  ComponentOwners _components;  // destroyed first, while the transform stands (see the destructor)
   Transform _transform;
-  ComponentOwners _components;
+  std::string _name;
+  std::string _templateName;
 };
 
 }  // namespace Engine
