@@ -55,16 +55,22 @@ class Pools {
   // through them: a spawn after a battle's losses takes thousands of places
   // long gone from the caches, and a list threaded through them makes each
   // taking wait for the memory of the place before it.
+  // The list has room for every place ever carved, so that a release never
+  // grows it; the room is made while the list is empty (a new block is
+  // carved only then), so making it copies nothing.
   struct SizeClass {
     std::vector<void*> free;
     std::byte* unused = nullptr;
     std::byte* end = nullptr;
+    std::size_t carved = 0;
 
     void* Carve(std::size_t placeSize) {
       if (unused == end) {
         const std::size_t count = std::max<std::size_t>(BlockBytes / placeSize, 1);
         unused = static_cast<std::byte*>(::operator new(count * placeSize));
         end = unused + count * placeSize;
+        carved += count;
+        if (free.capacity() < carved) free.reserve(std::max(carved, 2 * free.capacity()));
       }
       void* place = unused;
       unused += placeSize;
