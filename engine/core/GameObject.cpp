@@ -21,11 +21,6 @@ void GameObject::SetLayer(int layer) {
 
 std::uint64_t GameObject::LayerChangeCount() { return layerChanges; }
 
-const std::string& GameObject::NoTemplate() {
-  static const std::string none;
-  return none;
-}
-
 // The components go first, while the transform and the names (declared after
 // them) still stand: a component's destructor may read its object.
 GameObject::~GameObject() { _components.clear(); }

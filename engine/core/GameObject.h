@@ -43,7 +43,7 @@ class GameObject : public Object {
 
   Scene* GetScene() const { return _scene; }
   // Template the object was instantiated from ("" for objects built by hand).
-  const std::string& TemplateName() const { return _templateName != nullptr ? *_templateName : NoTemplate(); }
+  const std::string& TemplateName() const { return _templateName; }
   bool IsDormant() const { return _dormant; }
   bool IsDestroyPending() const { return _destroyPending; }
 
@@ -156,9 +156,7 @@ class GameObject : public Object {
   ComponentOwners _components;  // destroyed first, while the transform stands (see the destructor)
   Transform _transform;
   std::string _name;
-  // The template library's own name of it: the library outlives every object it built.
-  const std::string* _templateName = nullptr;
-  static const std::string& NoTemplate();
+  std::string _templateName;
 };
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ GameObject* TemplateLibrary::Dormant(const std::string& name) {
   if (builder == _builders.end()) return nullptr;
   Runtime& runtime = Runtime::Current();
   GameObject* root = runtime.CreateDormantRoot(name);
-  root->_templateName = &builder->first;
+  root->_templateName = name;
   runtime.BeginBuild();
   try {
     builder->second(*root);
@@ -36,7 +36,7 @@ GameObject* TemplateLibrary::Build(const std::string& name, Transform* parent) {
   Runtime& runtime = Runtime::Current();
   runtime.BeginBuild();
   GameObject* root = runtime.CreateObject(name, parent);
-  root->_templateName = &builder->first;
+  root->_templateName = name;
   try {
     builder->second(*root);
   } catch (const std::exception& error) {
