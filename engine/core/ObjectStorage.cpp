@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <new>
-#include <vector>
 
 namespace Engine {
 namespace {
@@ -22,6 +21,10 @@ constexpr std::size_t Granule = 16;  // the default alignment of new
 constexpr std::size_t LargestPooled = 1024;
 constexpr std::size_t BlockBytes = 64 * 1024;
 
+struct FreePlace {
+  FreePlace* next;
+};
+
 class Pools {
  public:
   static Pools& Shared() {
@@ -31,16 +34,16 @@ class Pools {
 
   void* Take(std::size_t size) {
     SizeClass& sizeClass = _classes[ClassOf(size)];
-    if (!sizeClass.free.empty()) {
-      void* place = sizeClass.free.back();
-      sizeClass.free.pop_back();
+    if (FreePlace* place = sizeClass.free; place != nullptr) {
+      sizeClass.free = place->next;
       return place;
     }
     return sizeClass.Carve(PlaceSize(size));
   }
 
   void Give(void* place, std::size_t size) {
-    _classes[ClassOf(size)].free.push_back(place);
+    SizeClass& sizeClass = _classes[ClassOf(size)];
+    sizeClass.free = new (place) FreePlace{sizeClass.free};
   }
 
  private:
@@ -48,29 +51,19 @@ class Pools {
   static std::size_t ClassOf(std::size_t size) { return (std::max<std::size_t>(size, 1) + Granule - 1) / Granule - 1; }
   static std::size_t PlaceSize(std::size_t size) { return (ClassOf(size) + 1) * Granule; }
 
-  // Places freed for reuse, the last freed first, and the rest of the newest
-  // block, handed out in address order so that objects made one after another
-  // lie side by side. A block's pages are touched only as its places are first
-  // used. The free places are listed apart from them rather than threaded
-  // through them: a spawn after a battle's losses takes thousands of places
-  // long gone from the caches, and a list threaded through them makes each
-  // taking wait for the memory of the place before it.
-  // The list has room for every place ever carved, so that a release never
-  // grows it; the room is made while the list is empty (a new block is
-  // carved only then), so making it copies nothing.
+  // Places freed for reuse, and the rest of the newest block, handed out in
+  // address order so that objects made one after another lie side by side.
+  // A block's pages are touched only as its places are first used.
   struct SizeClass {
-    std::vector<void*> free;
+    FreePlace* free = nullptr;
     std::byte* unused = nullptr;
     std::byte* end = nullptr;
-    std::size_t carved = 0;
 
     void* Carve(std::size_t placeSize) {
       if (unused == end) {
         const std::size_t count = std::max<std::size_t>(BlockBytes / placeSize, 1);
         unused = static_cast<std::byte*>(::operator new(count * placeSize));
         end = unused + count * placeSize;
-        carved += count;
-        if (free.capacity() < carved) free.reserve(std::max(carved, 2 * free.capacity()));
       }
       void* place = unused;
       unused += placeSize;
