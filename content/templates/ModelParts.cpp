@@ -1,5 +1,7 @@
 #include "content/templates/ModelParts.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -24,6 +26,22 @@ std::shared_ptr<const Engine::Mesh> Shared(const ShapeKey& key, Build build) {
   return found->second;
 }
 
+// A part's look: its colour's exact bits and its name.
+using LookKey = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::string>;
+
+// Parts of one name and colour look the same in every copy of every template,
+// so they share one material. Nothing changes a part's shared material in
+// place: a part that changes its look (a death, a fade) is given another
+// material or takes a copy of its own.
+std::shared_ptr<Engine::Material> SharedLook(const std::string& name, Engine::Color color) {
+  static std::map<LookKey, std::shared_ptr<Engine::Material>> made;
+  LookKey key{std::bit_cast<std::uint32_t>(color.r), std::bit_cast<std::uint32_t>(color.g),
+              std::bit_cast<std::uint32_t>(color.b), std::bit_cast<std::uint32_t>(color.a), name};
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(std::move(key), Engine::Material::Create(name, color)).first;
+  return found->second;
+}
+
 template <class RendererKind>
 Engine::GameObject* MakePart(Engine::Transform& parent, const std::string& name, std::shared_ptr<const Engine::Mesh> mesh,
                              Engine::Color color, const PartPlacement& placement) {
@@ -33,7 +51,7 @@ Engine::GameObject* MakePart(Engine::Transform& parent, const std::string& name,
   part->transform().SetLocalScale(placement.scale);
   auto* renderer = part->AddComponent<RendererKind>();
   renderer->SetSharedMesh(std::move(mesh));
-  renderer->SetSharedMaterial(Engine::Material::Create(name, color));
+  renderer->SetSharedMaterial(SharedLook(name, color));
   return part;
 }
 

@@ -239,8 +239,9 @@ void ArmForBattle(Vantor::Fight::Warrior& warrior, WarriorType kind, WarriorSide
   warrior._behaviorTree = tree;
 
   warrior._spawnSound = Audio::AttachSound(root.transform(), "SpawnSound", Audio::SpawnClip());
-  for (auto* renderer : model.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true))
-    warrior._deathMaterial._skinnedMeshRenderers.emplace_back(renderer);
+  const auto bodyParts = model.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true);
+  auto& dressed = warrior._deathMaterial._skinnedMeshRenderers;
+  dressed.insert(dressed.end(), bodyParts.begin(), bodyParts.end());
   warrior._deathMaterial._dieMaterial = DeathMaterial();
 
   if (auto* archer = dynamic_cast<Vantor::Fight::Archer*>(&warrior)) {

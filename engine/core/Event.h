@@ -7,15 +7,19 @@
 // The list is not copied for a raise: every change is stamped with a
 // generation, and a raise calls the handlers that were there when it began
 // (added before it, removed after it, if at all). Handlers removed during a
-// raise stay in the list, marked, until the outermost raise ends; a deque
-// keeps the running handler in place while others are added.
+// raise stay in the list, marked, until the outermost raise ends; a linked
+// list keeps the running handler in place while others are added, and an
+// event nobody listens to (most of those a warrior carries) holds no memory
+// beyond its own. A member function handler is called through a plain
+// function of its class, with no callable object made for it.
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <list>
 #include <utility>
-#include <vector>
 
 namespace Engine {
 
@@ -26,7 +30,7 @@ class Event {
 
   template <class C>
   void Add(C* target, void (C::*method)(Args...)) {
-    Append(Identity{target, MethodKey(method)}, 0, [target, method](Args... args) { (target->*method)(args...); });
+    Append(Identity{target, MethodKey(method)}, 0, &CallMethod<C>, {});
   }
 
   template <class C>
@@ -36,7 +40,7 @@ class Event {
 
   Token Add(std::function<void(Args...)> callback) {
     const Token token = ++_nextToken;
-    Append(Identity{}, token, std::move(callback));
+    Append(Identity{}, token, nullptr, std::move(callback));
     return token;
   }
 
@@ -57,27 +61,37 @@ class Event {
   void Invoke(Args... args) const {
     const RaiseScope scope(*this);
     const std::uint64_t began = _generation;
-    const size_t count = _handlers.size();
-    for (size_t i = 0; i < count; ++i) {
-      const Handler& handler = _handlers[i];
-      if (handler.addedAt <= began && handler.removedAt > began) handler.callback(args...);
-    }
+    auto handler = _handlers.begin();
+    for (size_t left = _handlers.size(); left > 0; --left, ++handler)
+      if (handler->addedAt <= began && handler->removedAt > began) handler->Call(args...);
   }
 
  private:
   static constexpr std::uint64_t Live = std::numeric_limits<std::uint64_t>::max();
 
+  // A member function pointer's bytes (two words in the ABIs the game is built with).
+  using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
   struct Identity {
     const void* target = nullptr;
-    std::vector<unsigned char> method;
+    MethodBytes method{};
     bool operator==(const Identity&) const = default;
   };
+  using MethodCall = void (*)(const Identity&, Args...);
   struct Handler {
     Identity identity;
     Token token = 0;
+    MethodCall method = nullptr;  // a member function of identity.target, or else
     std::function<void(Args...)> callback;
     std::uint64_t addedAt = 0;
     std::uint64_t removedAt = Live;
+
+    void Call(Args... args) const {
+      if (method != nullptr) {
+        method(identity, args...);
+      } else {
+        callback(args...);
+      }
+    }
   };
   // Counts the raises under way; the last one out drops the removed handlers.
   class RaiseScope {
@@ -95,14 +109,21 @@ class Event {
   };
 
   template <class M>
-  static std::vector<unsigned char> MethodKey(M method) {
-    std::vector<unsigned char> bytes(sizeof(M));
-    std::copy_n(reinterpret_cast<const unsigned char*>(&method), sizeof(M), bytes.begin());
+  static MethodBytes MethodKey(M method) {
+    static_assert(sizeof(M) <= sizeof(MethodBytes));
+    MethodBytes bytes{};
+    std::memcpy(bytes.data(), &method, sizeof(M));
     return bytes;
   }
+  template <class C>
+  static void CallMethod(const Identity& identity, Args... args) {
+    void (C::*method)(Args...) = nullptr;
+    std::memcpy(&method, identity.method.data(), sizeof(method));
+    (static_cast<C*>(const_cast<void*>(identity.target))->*method)(args...);
+  }
 
-  void Append(Identity identity, Token token, std::function<void(Args...)> callback) {
-    _handlers.push_back(Handler{std::move(identity), token, std::move(callback), ++_generation, Live});
+  void Append(Identity identity, Token token, MethodCall method, std::function<void(Args...)> callback) {
+    _handlers.push_back(Handler{identity, token, method, std::move(callback), ++_generation, Live});
     ++_live;
   }
 
@@ -122,7 +143,7 @@ class Event {
   }
 
   // A raise is a const call, yet the last one out tidies the list.
-  mutable std::deque<Handler> _handlers;
+  mutable std::list<Handler> _handlers;
   size_t _live = 0;
   std::uint64_t _generation = 0;
   mutable int _raising = 0;

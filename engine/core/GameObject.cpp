@@ -11,7 +11,7 @@ std::uint64_t layerChanges = 0;
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(std::string name) : _transform(*this), _name(std::move(name)) {}
 
 void GameObject::SetLayer(int layer) {
   if (layer == _layer) return;
@@ -21,7 +21,9 @@ void GameObject::SetLayer(int layer) {
 
 std::uint64_t GameObject::LayerChangeCount() { return layerChanges; }
 
-GameObject::~GameObject() = default;
+// The components go first, while the transform and the names (declared after
+// them) still stand: a component's destructor may read its object.
+GameObject::~GameObject() { _components.clear(); }
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = _transform.Parent();

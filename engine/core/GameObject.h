@@ -13,6 +13,7 @@
 #include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -85,7 +86,8 @@ class GameObject : public Object {
       if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  using ComponentOwners = std::vector<std::unique_ptr<Component>, StoragePlaces<std::unique_ptr<Component>>>;
+  const ComponentOwners& Components() const { return _components; }
   // False when no component it ever held has a handler for the message, so
   // that a contact needs no look at its components.
   bool MayHandleTriggerMessage(TriggerMessage message) const {
@@ -137,9 +139,10 @@ class GameObject : public Object {
   static constexpr size_t NoSlot = static_cast<size_t>(-1);
   static constexpr size_t FewComponents = 4;
 
-  std::string _name;
-  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
-  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
+  // What the walks over a hierarchy read (the flags, the components, the
+  // transform's links) comes first, on as few cache lines as may be: a spawn
+  // or a destruction of a thousand warriors walks some 20,000 objects, most
+  // of them no longer in the caches. The names follow the transform.
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;  // this object and every one above it active
@@ -147,10 +150,13 @@ class GameObject : public Object {
   bool _destroyPending = false;
   bool _wasActiveInHierarchy = false;  // during a re-parent
   std::uint8_t _triggerHandlers = 0;    // of every component attached, together
+  size_t _objectSlot = NoSlot;  // where the runtime owns it, so that leaving costs nothing
+  size_t _rootSlot = NoSlot;    // where its scene lists it while it is a root
   Scene* _scene = nullptr;
-  std::string _templateName;
+  ComponentOwners _components;  // destroyed first, while the transform stands (see the destructor)
   Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::string _name;
+  std::string _templateName;
 };
 
 }  // namespace Engine

@@ -18,4 +18,20 @@ class ObjectStorage {
   static bool KeepsPlaces();
 };
 
+// An allocator for the small lists every object holds (its components), so
+// that they come from the same places instead of the general heap. For the
+// game's thread only, as the objects themselves.
+template <class T>
+struct StoragePlaces {
+  using value_type = T;
+  StoragePlaces() = default;
+  template <class U>
+  StoragePlaces(const StoragePlaces<U>&) {}  // NOLINT(google-explicit-constructor)
+  T* allocate(std::size_t count) { return static_cast<T*>(ObjectStorage::Allocate(count * sizeof(T))); }
+  void deallocate(T* place, std::size_t count) { ObjectStorage::Release(place, count * sizeof(T)); }
+  friend bool operator==(const StoragePlaces&, const StoragePlaces&) { return true; }
+  // Places are aligned as the general heap's are.
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+};
+
 }  // namespace Engine

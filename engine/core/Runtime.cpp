@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 Runtime* g_current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
+// A search position's scene, root, a few levels down and the component's own place.
+constexpr size_t TypicalSearchDepth = 8;
 }  // namespace
 
 Runtime::Runtime(RuntimeConfig config)
@@ -373,17 +375,21 @@ bool Runtime::IsFoundBySearch(const Component& component) {
 }
 
 std::vector<size_t> Runtime::SearchPosition(const Component& component) {
-  std::vector<const Transform*> chain;  // the object up to its root
-  for (const Transform* t = &component.transform(); t != nullptr; t = t->Parent()) chain.push_back(t);
-  const GameObject& root = chain.back()->gameObject();
+  // Worked out from the object up to its root, then turned round.
+  std::vector<size_t> position;
+  position.reserve(TypicalSearchDepth);
+  // An object's own components come before its children's (0 before 1 + a child's place).
+  const Transform* t = &component.transform();
+  for (; t->Parent() != nullptr; t = t->Parent()) position.push_back(1 + t->GetSiblingIndex());
+  const GameObject& root = t->gameObject();
   // Survivors first, then the loaded scenes in their order (as LoadedScenes lists them).
   const auto loaded = std::find_if(_loadedScenes.begin(), _loadedScenes.end(),
                                    [&](const std::unique_ptr<Scene>& scene) { return scene.get() == root._scene; });
   const size_t sceneRank = root._scene == _survivors.get() ? 0 : 1 + static_cast<size_t>(loaded - _loadedScenes.begin());
   root._scene->CloseGaps();
-  std::vector<size_t> position{sceneRank, root._rootSlot};
-  // An object's own components come before its children's (0 before 1 + a child's place).
-  for (auto t = std::next(chain.rbegin()); t != chain.rend(); ++t) position.push_back(1 + (*t)->GetSiblingIndex());
+  position.push_back(root._rootSlot);
+  position.push_back(sceneRank);
+  std::reverse(position.begin(), position.end());
   const auto& own = component.gameObject()._components;
   position.push_back(0);
   position.push_back(static_cast<size_t>(

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -76,6 +77,56 @@ TEST(EventTest, ARaiseInsideARaiseSeesWhatChangedBeforeItAndCountsFollowAtOnce) 
   EXPECT_EQ(removed, 1) << "only the outer raise began before its removal";
   EXPECT_EQ(nested, 1) << "only the inner raise began after its addition";
   EXPECT_EQ(event.Count(), 3u);
+}
+
+// Member handlers of a class whose listening part is not its first base,
+// through a virtual function, and many added while one runs: each call
+// reaches its own object, and the running one is not disturbed.
+struct Padding {
+  virtual ~Padding() = default;
+  long long filler = 7;
+};
+struct Counter {
+  virtual ~Counter() = default;
+  virtual void Count(int value) { total += value; }
+  int total = 0;
+};
+struct DoublingCounter : Padding, Counter {
+  void Count(int value) override { total += 2 * value; }
+};
+struct Recruiter : Padding {
+  Event<int>* event = nullptr;
+  std::vector<Counter>* recruits = nullptr;
+  int calls = 0;
+  void Recruit(int /*value*/) {
+    ++calls;
+    for (Counter& recruit : *recruits) event->Add(&recruit, &Counter::Count);
+  }
+};
+
+TEST(EventTest, MemberHandlersReachTheirOwnObjectWhateverTheClass) {
+  Event<int> event;
+  Counter plain;
+  DoublingCounter doubling;
+  std::vector<Counter> recruits(50);
+  Recruiter recruiter;
+  recruiter.event = &event;
+  recruiter.recruits = &recruits;
+  event.Add(&plain, &Counter::Count);
+  event.Add(&doubling, &DoublingCounter::Count);
+  event.Add(static_cast<Counter*>(&doubling), &Counter::Count);  // the same function through the base
+  event.Add(&recruiter, &Recruiter::Recruit);
+  event.Invoke(3);
+  EXPECT_EQ(plain.total, 3);
+  EXPECT_EQ(doubling.total, 12) << "both subscriptions reach the override";
+  EXPECT_EQ(recruiter.calls, 1);
+  EXPECT_EQ(recruits.front().total, 0) << "added during the raise, not called in it";
+  event.Remove(&doubling, &DoublingCounter::Count);
+  event.Remove(&recruiter, &Recruiter::Recruit);
+  event.Invoke(1);
+  EXPECT_EQ(doubling.total, 14) << "only the subscription through the base is left";
+  EXPECT_EQ(recruits.back().total, 1);
+  EXPECT_EQ(event.Count(), 52u);
 }
 
 class SettingsStoreTest : public Testing::EngineFixture {};

@@ -14,6 +14,7 @@
 #include "content/templates/WarriorTemplates.h"
 #include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/SphereCollider.h"
@@ -93,6 +94,30 @@ TEST_F(BattleContentTest, EveryDefenderWearsAColourNoneOfThePlayersWarriorsWears
         return std::find(players.begin(), players.end(), colour) == players.end();
       })) << DefenderTemplateName(kind, level);
     }
+}
+
+// Copies of a template look alike, so their parts may share a look; a copy
+// that dies or has a part recoloured changes its own look and no other's.
+TEST_F(BattleContentTest, ACopyThatDiesOrIsRecolouredLeavesTheOtherCopiesLooksAlone) {
+  const auto looks = [](const Warrior& warrior) {
+    std::vector<Engine::Color> colours;
+    for (const auto* renderer : warrior.gameObject().GetComponentsInChildren<Engine::Renderer>(true))
+      for (const auto& material : renderer->SharedMaterials()) colours.push_back(material->Color());
+    return colours;
+  };
+  for (WarriorType kind : Kinds) {
+    SCOPED_TRACE(WarriorTemplateName(kind, 2));
+    Warrior* changed = Place(WarriorTemplateName(kind, 2), {-2, 0, 0});
+    Warrior* other = Place(WarriorTemplateName(kind, 2), {2, 0, 0});
+    const std::vector<Engine::Color> before = looks(*other);
+    ASSERT_EQ(looks(*changed), before);
+    changed->gameObject().GetComponentInChildren<Engine::MeshRenderer>(true)->Material()->SetColor(Engine::Color(0, 1, 0));
+    changed->_deathMaterial.SetDieMaterial();
+    EXPECT_NE(looks(*changed), before);
+    EXPECT_EQ(looks(*other), before);
+    runtime->Destroy(&changed->gameObject());
+    runtime->Destroy(&other->gameObject());
+  }
 }
 
 TEST_F(BattleContentTest, EveryKindOfBothSidesWalksFightsAndDiesOnItsOwn) {
