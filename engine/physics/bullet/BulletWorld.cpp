@@ -196,6 +196,13 @@ struct ShapeBox {
   btVector3 min, max;
 };
 
+// A trigger's answer for a partner at its last contact test, or null.
+const ContactMemo* MemoOf(const ColliderProxy& trigger, std::uint64_t partnerSerial) {
+  const auto& memos = trigger.contactMemos;
+  const auto memo = std::ranges::lower_bound(memos, partnerSerial, {}, &ContactMemo::partnerSerial);
+  return memo != memos.end() && memo->partnerSerial == partnerSerial ? &*memo : nullptr;
+}
+
 // The colliders a trigger reports contacts with: not itself, not its own
 // object or rigid body, and a trigger met from both sides only once. A
 // partner that neither moved nor changed shape, with the trigger as still,
@@ -218,12 +225,8 @@ class TriggerPartners : public TouchCollector {
     if (&other == &_trigger || &other.collider->gameObject() == &_trigger.collider->gameObject()) return false;
     if (_trigger.body != nullptr && other.body == _trigger.body) return false;
     if (other.collider->IsTrigger() && other.serial < _trigger.serial) return false;
-    const auto& memos = _trigger.contactMemos;
-    const auto memo =
-        std::lower_bound(memos.begin(), memos.end(), other.serial,
-                         [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
-    if (memo != memos.end() && memo->partnerSerial == other.serial && memo->ownPlacement == _trigger.placement &&
-        memo->partnerPlacement == other.placement) {
+    const ContactMemo* memo = MemoOf(_trigger, other.serial);
+    if (memo != nullptr && memo->ownPlacement == _trigger.placement && memo->partnerPlacement == other.placement) {
       _known.push_back(*memo);
       if (memo->touching) touched.push_back(&other);
       return false;
@@ -831,19 +834,17 @@ const std::vector<TriggerContacts::Pair>& BulletWorld::TouchingTriggerPairs() {
 // surely apart from the trigger's, and that did not touch it then, is "apart"
 // both then and now: the last answers stand.
 bool BulletWorld::LastContactsHold(const ColliderProxy& trigger) const {
-  const auto& memos = trigger.contactMemos;
   // Looking through what was set costs about what the test would cost for as
   // many partners, so a list longer than the answers is not looked through
   // (in a crowd, where most of the field moves every step).
-  if (_queryObjectsRearranged || trigger.posedInRound == _contactRound || _posedThisRound.size() > memos.size())
+  if (_queryObjectsRearranged || trigger.posedInRound == _contactRound ||
+      _posedThisRound.size() > trigger.contactMemos.size())
     return false;
   const ShapeBox own(trigger.queryObject);
   for (const ColliderProxy* moved : _posedThisRound) {
     if (!own.SurelyApartFrom(ShapeBox(*moved->queryObject.getBroadphaseHandle()))) return false;
-    const auto memo =
-        std::lower_bound(memos.begin(), memos.end(), moved->serial,
-                         [](const ContactMemo& m, std::uint64_t serial) { return m.partnerSerial < serial; });
-    if (memo != memos.end() && memo->partnerSerial == moved->serial && memo->touching) return false;
+    const ContactMemo* memo = MemoOf(trigger, moved->serial);
+    if (memo != nullptr && memo->touching) return false;
   }
   return true;
 }
@@ -858,8 +859,7 @@ void BulletWorld::TestContacts(ColliderProxy& trigger) {
     const bool touching = std::find(_partners.begin(), _partners.end(), other) != _partners.end();
     _freshMemos.push_back({other->serial, other, trigger.placement, other->placement, touching});
   }
-  std::sort(_freshMemos.begin(), _freshMemos.end(),
-            [](const ContactMemo& a, const ContactMemo& b) { return a.partnerSerial < b.partnerSerial; });
+  std::ranges::sort(_freshMemos, {}, &ContactMemo::partnerSerial);
   trigger.contactMemos.swap(_freshMemos);
 }
 
