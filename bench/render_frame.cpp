@@ -143,6 +143,16 @@ class RenderBench {
   // `EveryFrame` draws it again each frame, to measure the drawing itself.
   enum class Redraw { AsTheGameDoes, EveryFrame };
 
+  // Boots the game and plays `script` to its end (a failing one skips the
+  // bench), then measures the frames that follow as the game draws them.
+  void BootPlayAndMeasure(benchmark::State& state, const std::string& script) {
+    Automation::ScriptRunner runner(_runtime, Automation::ScriptParser::Parse(script), {.quitWhenDone = false});
+    Content::Boot(_runtime);
+    while (runner.GetStatus() == Automation::ScriptRunner::Status::Running) _runtime.Frame(FrameTime);
+    if (runner.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(runner.Failure().c_str());
+    Measure(state);
+  }
+
   void Measure(benchmark::State& state, Redraw redraw = Redraw::AsTheGameDoes) {
     for (int i = 0; i < 3; ++i) Frame();  // the first frames upload the geometry and compile the shaders
     const double cpuBefore = ProcessCpuMs();
@@ -178,14 +188,9 @@ constexpr const char* LeaveTheBoardAlone = "wait 4\n";
 
 void MeasureGameBoard(benchmark::State& state, const char* script, int samples = 1) {
   RenderBench bench(static_cast<int>(state.range(0)), samples);
-  Runtime& runtime = bench.runtime();
-  runtime.Settings().SetInt("MergeTutorial", 5);
-  runtime.Settings().SetInt("CurrencyAmount", 5000);
-  Automation::ScriptRunner runner(runtime, Automation::ScriptParser::Parse(script), {.quitWhenDone = false});
-  Content::Boot(runtime);
-  while (runner.GetStatus() == Automation::ScriptRunner::Status::Running) runtime.Frame(FrameTime);
-  if (runner.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(runner.Failure().c_str());
-  bench.Measure(state);
+  bench.runtime().Settings().SetInt("MergeTutorial", 5);
+  bench.runtime().Settings().SetInt("CurrencyAmount", 5000);
+  bench.BootPlayAndMeasure(state, script);
 }
 
 void BM_GameBoardFrame(benchmark::State& state) { MeasureGameBoard(state, BuySixWarriors); }
@@ -242,13 +247,8 @@ void MeasureLevelBattle(benchmark::State& state, int samples = 1) {
   RenderBench bench(static_cast<int>(state.range(0)), samples);
   const BenchLevels::LevelBoard board = BenchLevels::BoardForLevel10();
   BenchLevels::SaveProgressFor(board);
-  const std::string script =
-      "wait 4\nclick BattleButton\nwait 1\n" + BenchLevels::BotSweeps(board.reserves) + "wait 5\n";
-  Automation::ScriptRunner runner(bench.runtime(), Automation::ScriptParser::Parse(script), {.quitWhenDone = false});
-  Content::Boot(bench.runtime());
-  while (runner.GetStatus() == Automation::ScriptRunner::Status::Running) bench.Frame();
-  if (runner.GetStatus() == Automation::ScriptRunner::Status::Failed) state.SkipWithError(runner.Failure().c_str());
-  bench.Measure(state);
+  bench.BootPlayAndMeasure(state,
+                           "wait 4\nclick BattleButton\nwait 1\n" + BenchLevels::BotSweeps(board.reserves) + "wait 5\n");
 }
 
 // A fixed number of frames, so that every run measures the same stretch of the fight.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 
-
 namespace Engine::Render {
 namespace {
 constexpr size_t None = static_cast<size_t>(-1);

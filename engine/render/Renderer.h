@@ -23,8 +23,8 @@ class Renderer {
   void Draw(const DrawList& list, int width, int height);
   // Works out what the list draws (its geometry uploaded, what the camera sees), ahead of drawing it.
   void Prepare(const DrawList& list);
-  // Draws the list last prepared, only within `area`: the rest of the bound
-  // framebuffer keeps its pixels. Inside it, the pixels are those a whole draw gives.
+  // Draws the list last prepared, only within each of `parts`: the rest of the
+  // bound framebuffer keeps its pixels. Inside them, the pixels are those a whole draw gives.
   void DrawPrepared(const DrawList& list, int width, int height, const ScreenParts& parts);
   // Per mesh instance of the list last prepared: the ball round what it
   // draws of itself, and round its shadow; none for what is not seen.

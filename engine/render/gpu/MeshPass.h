@@ -65,7 +65,7 @@ class MeshPass {
   std::vector<Sphere> _reach;
   std::vector<Sphere> _shadowReach;
   std::vector<std::uint64_t> _geometries;
-  std::vector<std::uint64_t> _opaqueOrder;  // the view depth of each opaque geometry's nearest instance
+  std::vector<std::uint64_t> _opaqueOrder;  // the opaque geometries' order keys, nearest instance first
 };
 
 }  // namespace Engine::Render
